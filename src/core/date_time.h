@@ -1,0 +1,38 @@
+#pragma once
+// Calendar date and time of day to the second, without a time zone: whether a value
+// means local time or UTC depends on where it came from.
+#include <cstdint>
+#include <string>
+
+namespace skua {
+
+struct DateTime {
+    int year = 2000, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0;
+
+    // Seconds since 0001-01-01 00:00:00 on the proleptic Gregorian calendar.
+    int64_t ToSeconds() const;
+    static DateTime FromSeconds(int64_t seconds);
+
+    DateTime AddSeconds(int64_t seconds) const { return FromSeconds(ToSeconds() + seconds); }
+    DateTime AddMinutes(int64_t minutes) const { return AddSeconds(minutes * 60); }
+    // Midnight at the start of this date.
+    DateTime DateOnly() const { return DateTime{year, month, day, 0, 0, 0}; }
+
+    // Day of the year, 1 January = 1.
+    int DayOfYear() const;
+
+    bool operator==(const DateTime&) const = default;
+};
+
+bool IsLeapYear(int year);
+
+// "hhnn": hour of the 24-hour clock and minute, four digits.
+std::string FormatHHNN(const DateTime& t);
+// "hhnn:ss".
+std::string FormatHHNNSS(const DateTime& t);
+
+// Whole minute boundaries crossed from `from` to `to` (seconds not counted).
+int64_t MinuteBoundariesBetween(const DateTime& from, const DateTime& to);
+
+}  // namespace skua

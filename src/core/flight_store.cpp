@@ -1,0 +1,36 @@
+#include "flight_store.h"
+
+namespace skua {
+
+bool FlightStore::IsHeld(int slot) const {
+    const FlightSlot& f = m_slots[slot];
+    return !f.Flightnum.empty() && (f.HandoffState == 0 || f.HandoffState == 2);
+}
+
+std::optional<int> FlightStore::FirstFreeSlot() const {
+    for (int slot = 0; slot < kScannedSlots; ++slot)
+        if (m_slots[slot].Flightnum.empty()) return slot;
+    return std::nullopt;
+}
+
+std::optional<int> FlightStore::FindSlotByCallsign(const std::string& callsign) const {
+    for (int slot = 0; slot < kScannedSlots; ++slot)
+        if (m_slots[slot].Flightnum == callsign) return slot;
+    return std::nullopt;
+}
+
+void FlightStore::ClearSlot(int slot) {
+    FlightSlot& f = m_slots[slot];
+    const int32_t conflicts = f.Conflicts;
+    const uint32_t tagColour = f.tag.textColour;
+    const bool tagOpaque = f.tag.opaque;
+    f = FlightSlot{};
+    f.Conflicts = conflicts;
+    f.PosLat = f.PosLon = f.Course = kNoValue;
+    f.PlotX = f.PlotY = f.TagX = f.TagY = -1;
+    f.tag.textColour = tagColour;
+    f.tag.opaque = tagOpaque;
+    f.tag.left = f.tag.top = 9999;
+}
+
+}  // namespace skua

@@ -1,0 +1,66 @@
+#pragma once
+// The flight table: one slot per oceanic flight, the single store every part reads.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace skua {
+
+inline constexpr int kSlotCount = 1001;   // slots 0..1000
+inline constexpr int kScannedSlots = 1000;  // every scan runs over 0..999; 1000 never holds a flight
+inline constexpr double kNoValue = 999.0;   // PosLat, PosLon, Course when unknown
+
+// Colours are 0xRRGGBB.
+inline constexpr uint32_t kGreen = 0x00FF00;
+
+// The data tag of a slot as the plot shows it: a text label beside the flight's symbol.
+struct DataTag {
+    std::string caption;
+    bool visible = false;
+    int left = -200, top = -200;
+    uint32_t textColour = kGreen;
+    bool opaque = false;  // black background behind the text while pressed
+};
+
+// One flight. Field names follow the flight form's boxes. Latitude north positive,
+// longitude east positive, degrees.
+struct FlightSlot {
+    std::string Flightnum;  // callsign, upper case; "" marks a free slot
+    std::string WPT1, WPT1Z;  // last reported point and its time "hhnn"
+    std::string FL, Mach;     // "350", "82"
+    std::string WPT2, WPT2Z;  // next point and its estimate
+    std::string WPT3;         // point after the next
+    std::string EastWest;     // "E" or "W"
+    int16_t Inbound = 0;
+    std::string Fplan, Track, SELCAL, OrigDest, EQPT, Notes;
+    int32_t Conflicts = 0;
+    double PosLat = 0, PosLon = 0, Course = 0;  // derived every second; 999 = unknown once cleared
+    int16_t HandoffState = 0;  // 0 own, 1 received pending, 2 received accepted, 3 handed off
+    std::string HandoffFacility, HandoffTime;
+    int PlotX = 0, PlotY = 0, TagX = 0, TagY = 0;  // -1 = not drawn, once cleared
+    DataTag tag;
+};
+
+class FlightStore {
+public:
+    FlightSlot& operator[](int slot) { return m_slots[slot]; }
+    const FlightSlot& operator[](int slot) const { return m_slots[slot]; }
+
+    bool IsOccupied(int slot) const { return !m_slots[slot].Flightnum.empty(); }
+    // Held: occupied and owned by this controller (handoff state 0 or 2). Only held flights
+    // are listed, plotted and uploaded.
+    bool IsHeld(int slot) const;
+    // Lowest free slot 0..999, or none when all 1000 are taken.
+    std::optional<int> FirstFreeSlot() const;
+    // Lowest slot 0..999 whose callsign equals the text exactly (case-sensitive).
+    std::optional<int> FindSlotByCallsign(const std::string& callsign) const;
+    // Every field back to its cleared value; the tag hidden and parked off the plot.
+    // Conflicts is left for the next probe run.
+    void ClearSlot(int slot);
+
+private:
+    std::array<FlightSlot, kSlotCount> m_slots;
+};
+
+}  // namespace skua

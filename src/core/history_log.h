@@ -1,0 +1,35 @@
+#pragma once
+// The two outlets of every operational line: the history list on the screen (this run)
+// and the log file "skua.log" in the working folder (all runs).
+#include <filesystem>
+#include <string>
+
+#include "screen_model.h"
+
+namespace skua {
+
+class HistoryLog {
+public:
+    HistoryLog(ListControl& history, std::filesystem::path logFile);
+
+    // Appends a line to the history list; the current line stays where it was.
+    void Add(std::string line);
+    // Appends a line and makes it the current line, so it scrolls into view.
+    void AddAndSelect(std::string line);
+    void SelectLast() { m_history.SelectLast(); }
+
+    // Appends one line (CR LF, Latin-1) to the log file, opened and closed per line.
+    // A log that cannot be written never stops the program: the controller is told once,
+    // in the history, and later lines are skipped silently until a write succeeds again.
+    void AppendLog(const std::string& text);
+
+    bool LogExists() const;
+    const std::filesystem::path& LogFile() const { return m_logFile; }
+
+private:
+    ListControl& m_history;
+    std::filesystem::path m_logFile;
+    bool m_failureReported = false;
+};
+
+}  // namespace skua

@@ -1,0 +1,149 @@
+#include "screen_model.h"
+
+#include <algorithm>
+
+#include "text.h"
+
+namespace skua {
+
+namespace {
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+void ListControl::Clear() {
+    lines.clear();
+    highlighted.clear();
+    current = -1;
+    ++revision;
+}
+
+void ListControl::Add(std::string line) {
+    if (sorted) {
+        auto at = std::upper_bound(lines.begin(), lines.end(), line, LessNoCase);
+        const auto index = at - lines.begin();
+        lines.insert(at, std::move(line));
+        highlighted.insert(highlighted.begin() + index, 0);
+    } else {
+        lines.push_back(std::move(line));
+        highlighted.push_back(0);
+    }
+    ++revision;
+}
+
+void ListControl::SetLines(std::vector<std::string> newLines) {
+    lines = std::move(newLines);
+    if (sorted) std::stable_sort(lines.begin(), lines.end(), LessNoCase);
+    highlighted.assign(lines.size(), 0);
+    current = -1;
+    ++revision;
+}
+
+void ListControl::SetCurrent(int index) {
+    current = index >= 0 && index < static_cast<int>(lines.size()) ? index : -1;
+    ++revision;
+}
+
+void ListControl::SetHighlighted(int index, bool on) {
+    if (index < 0 || index >= static_cast<int>(highlighted.size())) return;
+    highlighted[index] = on ? 1 : 0;
+    ++revision;
+}
+
+std::string ListControl::CurrentText() const { return current >= 0 ? lines[current] : std::string(); }
+
+ScreenModel::ScreenModel() {
+    lblListHeaders.text = "FLIGHT    WAYPT  ZULU  FLVL  MACH  FLAGS  NOTES";
+    for (ListControl* l : {&List1, &List1Alpha}) l->back = Colour::FromRgb(0x808080);
+    listTransfers.back = Colour::FromRgb(0xE0E0E0);
+    ListbyTime.back = Colour::FromRgb(0xE0E0E0);
+    ListInBound.back = Colour::FromRgb(0x004040);
+
+    lblFrame1.text = " NEW / OCEANIC ";
+    chkInbound.text = "INBOUND";
+    opt1West.text = "WEST";
+    opt1East.text = "EAST";
+    cmdNewFlightPlan.text = "OK";
+    cmdPositionReport.text = "OK";
+    cmdCancelNewFlightPlan.text = "CANCEL";
+    cmdViewDelete.text = "DELETE";
+    cmdHandoff.text = "Handoff";
+    cmdHandoff.toolTip = "Transfer flight data to another controller";
+    cmdCallsignQuery.text = "Search";
+    cmdCallsignQuery.toolTip = "Search for callsign on VATSI";
+    lblMach.toolTip = "Estimate mach with Txxx";
+    lblWPT1Z.toolTip = "Click here to prefill position report";
+    for (Control* l : {&lblWPT1, &lblWPT1Z, &lblFL, &lblMach, &lblWPT2, &lblWPT2Z, &lblWPT3}) l->text = "^";
+
+    cmdList.text = "FLL";
+    cmdViewAlpha.text = "AAL";
+    cmdViewTransfers.text = "TQL";
+    cmdMap.text = "FDD";
+    cmdDelete.text = "DEL";
+    cmdNew.text = "NEW";
+    Command4.text = "SIM";
+    cmdNetwork.text = "NET";
+    cmdImportCSV.text = "CSV";
+    cmdViewTransfers.back = Colour::InactiveBorder();
+    FrameCmds.back = Colour::InactiveBorder();
+
+    frameNetwork.text = "NETWORK";
+    listNetworkFacility.SetLines({"CORVEL", "SHANWICK", "SANTA MARIA"});
+    cmdNetworkConnect.text = "Connect";
+    shpNetworkStatus.back = Colour::FromRgb(0xFF0000);
+    lblPing.text = "0";
+    lblNetworkFACID.text = "...";
+
+    frameHandoff.text = "HANDOFF";
+    cmdHandoffOK.text = "HANDOFF";
+    cmdHandoffOK.toolTip = "Select a controller then click this button";
+    cmdHandoffCancel.text = "CANCEL";
+
+    cmdBetaReportSend.text = "Send";
+    cmdBetaReportCancel.text = "Cancel";
+
+    mnuFile.text = "File";
+    mnuFileSaveSession.text = "Save Session";
+    mnuNATS.text = "NATS";
+    mnuNATSDownload.text = "Download";
+    mnuNATSFDDDisplay.text = "Plot FDD";
+    mnuNATSFDDDisplay.enabled = false;
+    mnuNATSView.text = "View Text";
+    mnuNATSView.enabled = false;
+    mnuSkuasBeta.text = "Beta Report";
+}
+
+std::vector<ListControl*> ScreenModel::AllLists() {
+    return {&List1, &List1Alpha, &listTransfers, &listHistory, &ListbyTime, &ListInBound,
+            &listNetworkFacility, &listNetworkTrack, &listHandoff};
+}
+
+std::vector<Control*> ScreenModel::AllControls() {
+    return {&Form1, &Frame2, &lblListHeaders, &List1, &List1Alpha, &listTransfers, &txtNATS, &picPlot,
+            &Frame1, &lblFrame1, &lblSequence, &txtFlightnum, &txtWPT1, &txtWPT1Z, &txtWPT2, &txtWPT2Z,
+            &txtWPT3, &txtFL, &txtMach, &txtTrack, &txtOrigDest, &txtSELCAL, &txtEQPT, &txtFplan, &txtNotes,
+            &chkInbound, &opt1West, &opt1East, &lblWPT1, &lblWPT1Z, &lblWPT2, &lblWPT2Z, &lblWPT3, &lblFL,
+            &lblMach, &cmdNewFlightPlan, &cmdPositionReport, &cmdCancelNewFlightPlan, &cmdViewDelete,
+            &cmdHandoff, &cmdCallsignQuery, &lblHandoffData, &listHistory, &lbl_tmizulu1, &FrameCmds,
+            &cmdList, &cmdViewAlpha, &cmdViewTransfers, &cmdMap, &cmdDelete, &cmdNew, &Command4, &cmdNetwork,
+            &cmdImportCSV, &ListbyTime, &ListInBound, &txt_scratchpad, &frameNetwork, &txtNetworkName,
+            &listNetworkFacility, &listNetworkTrack, &txtNetworkPassword, &txtNetworkServer, &txtNetworkAuth,
+            &cmdNetworkConnect, &shpNetworkStatus, &lblPing, &lblNetworkFACID, &txtNetworkData, &frameHandoff,
+            &lblHandoff, &listHandoff, &cmdHandoffOK, &cmdHandoffCancel, &frameBetaTesters, &txtBetaReport,
+            &cmdBetaReportSend, &cmdBetaReportCancel, &mnuFile, &mnuFileSaveSession, &mnuNATS, &mnuNATSDownload,
+            &mnuNATSFDDDisplay, &mnuNATSView, &mnuSkuasBeta};
+}
+
+Control* ScreenModel::Find(const std::string& name) {
+    for (Control* c : AllControls())
+        if (c->name == name) return c;
+    return nullptr;
+}
+
+}  // namespace skua

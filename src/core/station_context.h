@@ -1,0 +1,39 @@
+#pragma once
+// Everything a handler of the main window works on: the flight table, the screen, the
+// shared window state, the history and log, and the ports to the outside world. Each part
+// of the workstation takes it by reference; nothing here is global.
+#include <filesystem>
+
+#include "flight_store.h"
+#include "history_log.h"
+#include "ports.h"
+#include "screen_model.h"
+#include "window_state.h"
+
+namespace skua {
+
+struct Ports {
+    Clock& clock;
+    Dialogs& dialogs;
+    RandomSource& random;
+    TextMeasure& measure;
+};
+
+struct StationContext {
+    // `workingFolder` holds "skua.log" and the "resources" folder.
+    StationContext(Ports p, std::filesystem::path workingFolder)
+        : ports(p), folder(std::move(workingFolder)), history(screen.listHistory, folder / "skua.log") {}
+    StationContext(const StationContext&) = delete;
+    StationContext& operator=(const StationContext&) = delete;
+
+    Ports ports;
+    std::filesystem::path folder;
+    FlightStore flights;
+    ScreenModel screen;
+    WindowState state;
+    HistoryLog history;
+
+    std::filesystem::path ResourcesFolder() const { return folder / "resources"; }
+};
+
+}  // namespace skua

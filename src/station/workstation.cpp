@@ -1,0 +1,125 @@
+#include "workstation.h"
+
+#include "core/version.h"
+#include "core/zulu.h"
+
+namespace skua {
+
+namespace {
+
+constexpr uint32_t kPendingHandoffColour = 0xFF8080;
+constexpr uint32_t kConflictColour = 0xFF0000;
+constexpr int kNATRearmSeconds = 3600;
+
+std::string VersionTag() { return std::to_string(kVersionMajor) + "R" + std::to_string(kVersionRevision); }
+
+}  // namespace
+
+Workstation::Workstation(Ports ports, std::filesystem::path workingFolder)
+    : m_ctx(ports, std::move(workingFolder)) {}
+
+std::vector<std::string> Workstation::HistoryBanner() {
+    return {" CORVEL OCEANIC AIR TRAFFIC SYSTEM", "-------------------------------------------------",
+            " CZQX/EGGX ATLANTIC " + VersionTag()};
+}
+
+void Workstation::Form_Load() {
+    ScreenModel& s = m_ctx.screen;
+    WindowState& st = m_ctx.state;
+    st.NATRearmTime = m_ctx.ports.clock.LocalNow();
+
+    s.txtNATS.visible = false;
+    s.Frame1.visible = true;
+    s.Frame2.visible = false;
+    s.picPlot.visible = false;
+    s.frameHandoff.visible = false;
+    s.frameNetwork.visible = false;
+    s.frameBetaTesters.visible = false;
+    s.cmdPositionReport.visible = false;
+
+    s.ListInBound.SetLines({"---------------------", "- CORVEL  -----------", "- OCEANIC  ----------",
+                            "- AIR TRAFFIC--------", "- SYSTEM-------------", "---------------------"});
+    for (std::string& line : HistoryBanner()) m_ctx.history.Add(std::move(line));
+
+    if (!m_ctx.history.LogExists())
+        m_ctx.history.AppendLog("SKUA " + VersionTag() +
+                                " Corvel Oceanic Air Traffic System, free software for simulated air traffic control.");
+    else
+        m_ctx.history.AppendLog("New Session. " + m_ctx.ports.clock.FormatGeneralDate(m_ctx.ports.clock.LocalNow()));
+
+    s.txt_scratchpad.text = "\r\n\r\n\r\n\r\n\r\ncontroller scratchpad";
+
+    std::vector<std::string> tracks{"NORTH", "SOUTH"};
+    for (char c = 'A'; c <= 'Z'; ++c) tracks.push_back(std::string("TRACK ") + c);
+    for (char c = '1'; c <= '9'; ++c) tracks.push_back(std::string("TRACK ") + c);
+    s.listNetworkTrack.SetLines(std::move(tracks));
+    s.listNetworkFacility.SetCurrent(0);
+    s.listNetworkTrack.SetCurrent(0);
+
+    st.DragSlot = -1;
+}
+
+void Workstation::Timer1_Timer() {
+    const DateTime utc = ZuluNow(m_ctx.ports.clock);
+    m_ctx.screen.lbl_tmizulu1.text = ClockLabelText(utc);
+    m_ctx.screen.Form1.text = " Corvel Oceanic Air Traffic System " + m_ctx.screen.lbl_tmizulu1.text;
+
+    const int s = m_ctx.ports.clock.LocalNow().second;
+    RunPeriodicWork(s, m_ctx.state.MouseIsDown, *this);
+    ScanColours();
+    RearmNATMenu();
+}
+
+void Workstation::ScanColours() {
+    ScreenModel& s = m_ctx.screen;
+    s.cmdViewTransfers.back = Colour::InactiveBorder();
+    s.FrameCmds.back = Colour::InactiveBorder();
+    for (int slot = 0; slot < kScannedSlots; ++slot) {
+        const FlightSlot& f = m_ctx.flights[slot];
+        if (f.Flightnum.empty()) continue;
+        if (f.HandoffState == 1) s.cmdViewTransfers.back = Colour::FromRgb(kPendingHandoffColour);
+        if (f.Conflicts != 0) s.FrameCmds.back = Colour::FromRgb(kConflictColour);
+    }
+}
+
+void Workstation::RearmNATMenu() {
+    ScreenModel& s = m_ctx.screen;
+    WindowState& st = m_ctx.state;
+    if (st.NATLoaded) {
+        s.mnuNATSFDDDisplay.enabled = true;
+        s.mnuNATSView.enabled = true;
+    }
+    const DateTime now = m_ctx.ports.clock.LocalNow();
+    if (now.ToSeconds() - st.NATRearmTime.ToSeconds() >= kNATRearmSeconds) {
+        s.mnuNATSDownload.enabled = true;
+        s.mnuNATSDownload.value = 0;
+        st.NATRearmTime = now;
+    }
+}
+
+bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
+    switch (key) {
+        case Key::Enter:
+            return focusedControl != m_ctx.screen.txt_scratchpad.name;
+        case Key::Escape:
+            return true;
+        case Key::Other:
+            return false;
+    }
+    return false;
+}
+
+bool Workstation::Form_QueryUnload() {
+    const DialogAnswer answer = m_ctx.ports.dialogs.Ask(
+        {"Save session before closing?", "TERMINATE SKUAS", DialogButtons::YesNoCancel, DialogIcon::Question});
+    return answer == DialogAnswer::Cancel;
+}
+
+// The periodic parts below are filled in by the parts that own them.
+void Workstation::ExtrapolatePositions() {}
+void Workstation::RefreshInboundList() {}
+void Workstation::ConflictProbe() {}
+void Workstation::RefreshTimeList() {}
+void Workstation::DrawPlot() {}
+
+}  // namespace skua

@@ -1,0 +1,27 @@
+#include "core/screen_model.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace skua {
+namespace {
+
+TEST(ScreenModel, EveryControlHasOneUniqueName) {
+    ScreenModel screen;
+    std::set<std::string> names;
+    for (Control* c : screen.AllControls()) EXPECT_TRUE(names.insert(c->name).second) << c->name;
+    for (ListControl* l : screen.AllLists()) EXPECT_EQ(screen.Find(l->name), l);
+}
+
+TEST(ListControl, SortedListsInsertInCaseInsensitiveOrder) {
+    ListControl list("ListbyTime", true, true);
+    list.Add("1234  b");
+    list.Add("0930  a");
+    list.Add("1234  A");
+    EXPECT_EQ(list.lines, (std::vector<std::string>{"0930  a", "1234  b", "1234  A"}));
+    ASSERT_EQ(list.highlighted.size(), 3u);
+}
+
+}  // namespace
+}  // namespace skua

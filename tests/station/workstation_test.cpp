@@ -1,0 +1,116 @@
+#include "station/workstation.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "../support/fakes.h"
+#include "../support/temp_folder.h"
+
+namespace skua {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct WorkstationTest : ::testing::Test {
+    test::TempFolder folder;
+    test::FakePorts fakes;
+    Workstation ws{fakes.ports(), folder.path()};
+};
+
+TEST_F(WorkstationTest, FirstStartWritesVersionLineThenNewSessionLines) {
+    ws.Form_Load();
+    const std::string first = ReadFile(folder.path() / "skua.log");
+    EXPECT_EQ(first.rfind("SKUA 1R309 ", 0), 0u);
+    EXPECT_EQ(first.substr(first.size() - 2), "\r\n");
+
+    Workstation second(fakes.ports(), folder.path());
+    fakes.clock.local = {2026, 12, 5, 9, 8, 7};
+    second.Form_Load();
+    EXPECT_EQ(ReadFile(folder.path() / "skua.log"), first + "New Session. 05/12/2026 09:08:07\r\n");
+}
+
+TEST_F(WorkstationTest, StartUpShowsBannersAndFillsTheSignOnLists) {
+    ws.Form_Load();
+    const ScreenModel& s = ws.screen();
+    EXPECT_EQ(s.listHistory.lines, (std::vector<std::string>{" CORVEL OCEANIC AIR TRAFFIC SYSTEM",
+                                                             "-------------------------------------------------",
+                                                             " CZQX/EGGX ATLANTIC 1R309"}));
+    EXPECT_EQ(s.ListInBound.lines.size(), 6u);
+    EXPECT_EQ(s.ListInBound.lines[1], "- CORVEL  -----------");
+    EXPECT_EQ(s.listNetworkTrack.lines.size(), 37u);
+    EXPECT_EQ(s.listNetworkTrack.lines[2], "TRACK A");
+    EXPECT_EQ(s.listNetworkTrack.lines[36], "TRACK 9");
+    EXPECT_EQ(s.listNetworkTrack.current, 0);
+    EXPECT_EQ(s.listNetworkFacility.current, 0);
+    EXPECT_EQ(s.txt_scratchpad.text, "\r\n\r\n\r\n\r\n\r\ncontroller scratchpad");
+    EXPECT_TRUE(s.Frame1.visible);
+    EXPECT_FALSE(s.Frame2.visible);
+    EXPECT_FALSE(s.cmdPositionReport.visible);
+    EXPECT_EQ(ws.state().DragSlot, -1);
+}
+
+TEST_F(WorkstationTest, TickShowsUtcClockInLabelAndCaption) {
+    ws.Form_Load();
+    fakes.clock.local = {2026, 12, 3, 21, 46, 12};
+    fakes.clock.offsetSeconds = -5 * 3600;
+    ws.Timer1_Timer();
+    EXPECT_EQ(ws.screen().lbl_tmizulu1.text, "TMI338 0246:12 Z");
+    EXPECT_EQ(ws.screen().Form1.text, " Corvel Oceanic Air Traffic System TMI338 0246:12 Z");
+}
+
+TEST_F(WorkstationTest, TickColoursTransfersAndCommandFrameWhileSomethingWaits) {
+    ws.Form_Load();
+    ws.flights()[4].Flightnum = "DAL45";
+    ws.flights()[4].HandoffState = 1;
+    ws.flights()[9].Flightnum = "VIR3";
+    ws.flights()[9].Conflicts = 1;
+    ws.Timer1_Timer();
+    EXPECT_EQ(ws.screen().cmdViewTransfers.back, Colour::FromRgb(0xFF8080));
+    EXPECT_EQ(ws.screen().FrameCmds.back, Colour::FromRgb(0xFF0000));
+    ws.flights()[4].HandoffState = 2;
+    ws.flights()[9].Conflicts = 0;
+    ws.Timer1_Timer();
+    EXPECT_EQ(ws.screen().cmdViewTransfers.back, Colour::InactiveBorder());
+    EXPECT_EQ(ws.screen().FrameCmds.back, Colour::InactiveBorder());
+}
+
+TEST_F(WorkstationTest, NatDownloadIsReArmedOneHourAfterStart) {
+    ws.Form_Load();
+    ws.screen().mnuNATSDownload.enabled = false;
+    ws.screen().mnuNATSDownload.value = 1;
+    fakes.clock.local = fakes.clock.local.AddSeconds(3599);
+    ws.Timer1_Timer();
+    EXPECT_FALSE(ws.screen().mnuNATSDownload.enabled);
+    fakes.clock.local = fakes.clock.local.AddSeconds(1);
+    ws.Timer1_Timer();
+    EXPECT_TRUE(ws.screen().mnuNATSDownload.enabled);
+    EXPECT_EQ(ws.screen().mnuNATSDownload.value, 0);
+}
+
+TEST_F(WorkstationTest, EnterIsConsumedExceptInTheScratchpad) {
+    ws.Form_Load();
+    EXPECT_TRUE(ws.Form_KeyPress(Key::Enter, "txtFlightnum"));
+    EXPECT_FALSE(ws.Form_KeyPress(Key::Enter, "txt_scratchpad"));
+    EXPECT_TRUE(ws.Form_KeyPress(Key::Escape, "txtFlightnum"));
+    EXPECT_FALSE(ws.Form_KeyPress(Key::Other, "txtFlightnum"));
+}
+
+TEST_F(WorkstationTest, ClosingAsksAndCancelKeepsRunning) {
+    fakes.dialogs.answers = {DialogAnswer::Cancel, DialogAnswer::No};
+    EXPECT_TRUE(ws.Form_QueryUnload());
+    EXPECT_FALSE(ws.Form_QueryUnload());
+    ASSERT_EQ(fakes.dialogs.asked.size(), 2u);
+    EXPECT_EQ(fakes.dialogs.asked[0].text, "Save session before closing?");
+    EXPECT_EQ(fakes.dialogs.asked[0].title, "TERMINATE SKUAS");
+    EXPECT_EQ(fakes.dialogs.asked[0].buttons, DialogButtons::YesNoCancel);
+}
+
+}  // namespace
+}  // namespace skua
