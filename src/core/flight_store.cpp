@@ -14,6 +14,7 @@ std::optional<int> FlightStore::FirstFreeSlot() const {
 }
 
 std::optional<int> FlightStore::FindSlotByCallsign(const std::string& callsign) const {
+    if (callsign.empty()) return std::nullopt;  // a blank list line names no flight
     for (int slot = 0; slot < kScannedSlots; ++slot)
         if (m_slots[slot].Flightnum == callsign) return slot;
     return std::nullopt;

@@ -53,7 +53,8 @@ public:
     bool IsHeld(int slot) const;
     // Lowest free slot 0..999, or none when all 1000 are taken.
     std::optional<int> FirstFreeSlot() const;
-    // Lowest slot 0..999 whose callsign equals the text exactly (case-sensitive).
+    // Lowest slot 0..999 whose callsign equals the text exactly (case-sensitive); the empty
+    // text names no flight.
     std::optional<int> FindSlotByCallsign(const std::string& callsign) const;
     // Every field back to its cleared value; the tag hidden and parked off the plot.
     // Conflicts is left for the next probe run.

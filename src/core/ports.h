@@ -52,6 +52,14 @@ public:
     virtual int Height(const std::string& text) = 0;
 };
 
+// The ports together, as the workstation is built from them.
+struct Ports {
+    Clock& clock;
+    Dialogs& dialogs;
+    RandomSource& random;
+    TextMeasure& measure;
+};
+
 // The title of the program's message boxes.
 inline constexpr const char* kAppTitle = "SKUA";
 

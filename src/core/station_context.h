@@ -12,13 +12,6 @@
 
 namespace skua {
 
-struct Ports {
-    Clock& clock;
-    Dialogs& dialogs;
-    RandomSource& random;
-    TextMeasure& measure;
-};
-
 struct StationContext {
     // `workingFolder` holds "skua.log" and the "resources" folder.
     StationContext(Ports p, std::filesystem::path workingFolder)

@@ -19,7 +19,7 @@ TEST(ListControl, SortedListsInsertInCaseInsensitiveOrder) {
     list.Add("1234  b");
     list.Add("0930  a");
     list.Add("1234  A");
-    EXPECT_EQ(list.lines, (std::vector<std::string>{"0930  a", "1234  b", "1234  A"}));
+    EXPECT_EQ(list.lines, (std::vector<std::string>{"0930  a", "1234  A", "1234  b"}));
     ASSERT_EQ(list.highlighted.size(), 3u);
 }
 
