@@ -16,7 +16,23 @@ std::string VersionTag() { return std::to_string(kVersionMajor) + "R" + std::to_
 }  // namespace
 
 Workstation::Workstation(Ports ports, std::filesystem::path workingFolder)
-    : m_ctx(ports, std::move(workingFolder)) {}
+    : m_ctx(ports, std::move(workingFolder)) {
+    RegisterHandlers();
+}
+
+void Workstation::Click(const std::string& controlName) {
+    if (auto it = m_click.find(controlName); it != m_click.end()) it->second();
+}
+
+void Workstation::DblClick(const std::string& controlName) {
+    if (auto it = m_dblClick.find(controlName); it != m_dblClick.end()) it->second();
+}
+
+// Which part handles which control's events.
+void Workstation::RegisterHandlers() {
+    ScreenModel& s = m_ctx.screen;
+    (void)s;
+}
 
 std::vector<std::string> Workstation::HistoryBanner() {
     return {" CORVEL OCEANIC AIR TRAFFIC SYSTEM", "-------------------------------------------------",

@@ -3,6 +3,9 @@
 // closing, and one method per event handler, each handing the work to the part that owns
 // the rule. The Qt layer calls these and shows the screen model.
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "core/station_context.h"
 #include "tick_schedule.h"
@@ -30,6 +33,13 @@ public:
     // Asks whether to save; returns true when the close is cancelled.
     bool Form_QueryUnload();
 
+    // A click (button, label, menu entry, check box, option button, single click on a list
+    // line) or a double-click on the control with this name, after the screen has put
+    // the control's new value (typed text, current line, check) into the model. Controls
+    // without a handler ignore the event.
+    void Click(const std::string& controlName);
+    void DblClick(const std::string& controlName);
+
     // The three banner lines of the history list.
     static std::vector<std::string> HistoryBanner();
 
@@ -39,10 +49,16 @@ private:
     void ConflictProbe() override;
     void RefreshTimeList() override;
     void DrawPlot() override;
+    using Handler = std::function<void()>;
+    void OnClick(const Control& c, Handler h) { m_click[c.name] = std::move(h); }
+    void OnDblClick(const Control& c, Handler h) { m_dblClick[c.name] = std::move(h); }
+    void RegisterHandlers();
     void ScanColours();
     void RearmNATMenu();
 
     StationContext m_ctx;
+    std::map<std::string, Handler> m_click;
+    std::map<std::string, Handler> m_dblClick;
 };
 
 }  // namespace skua
