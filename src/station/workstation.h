@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/station_context.h"
+#include "nav/waypoint_resolver.h"
 #include "tick_schedule.h"
 
 namespace skua {
@@ -22,6 +23,8 @@ public:
     FlightStore& flights() { return m_ctx.flights; }
     ScreenModel& screen() { return m_ctx.screen; }
     WindowState& state() { return m_ctx.state; }
+    // The one fix lookup of the workstation; parts that need positions get it passed in.
+    WaypointResolver& resolver() { return m_resolver; }
 
     // Start-up, once, before the first tick.
     void Form_Load();
@@ -57,6 +60,7 @@ private:
     void RearmNATMenu();
 
     StationContext m_ctx;
+    WaypointResolver m_resolver;
     std::map<std::string, Handler> m_click;
     std::map<std::string, Handler> m_dblClick;
 };
