@@ -2,6 +2,10 @@
 
 #include "core/version.h"
 #include "core/zulu.h"
+#include "ops/clearance_entry.h"
+#include "ops/line_opening.h"
+#include "views/flight_lists.h"
+#include "views/transfers_view.h"
 
 namespace skua {
 
@@ -31,7 +35,21 @@ void Workstation::DblClick(const std::string& controlName) {
 // Which part handles which control's events.
 void Workstation::RegisterHandlers() {
     ScreenModel& s = m_ctx.screen;
-    (void)s;
+    // Views.
+    OnClick(s.cmdList, [this] { cmdList_Click(m_ctx); });
+    OnClick(s.cmdViewAlpha, [this] { cmdViewAlpha_Click(m_ctx); });
+    OnClick(s.cmdViewTransfers, [this] { cmdViewTransfers_Click(m_ctx); });
+    // Opening a flight from a list line.
+    OnDblClick(s.List1, [this] { List1_DblClick(m_ctx); });
+    OnDblClick(s.List1Alpha, [this] { List1Alpha_DblClick(m_ctx); });
+    OnDblClick(s.listTransfers, [this] { listTransfers_DblClick(m_ctx); });
+    OnDblClick(s.ListbyTime, [this] { ListbyTime_DblClick(m_ctx); });
+    OnClick(s.ListInBound, [this] { ListInBound_Click(m_ctx); });
+    // Flight form.
+    OnClick(s.cmdNew, [this] { cmdNew_Click(m_ctx); });
+    OnClick(s.cmdCancelNewFlightPlan, [this] { cmdCancelNewFlightPlan_Click(m_ctx); });
+    OnClick(s.lblWPT1, [this] { lblWPT1_Click(m_ctx); });
+    OnClick(s.lblWPT1Z, [this] { lblWPT1Z_Click(m_ctx); });
 }
 
 std::vector<std::string> Workstation::HistoryBanner() {
@@ -118,6 +136,7 @@ bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
         case Key::Enter:
             return focusedControl != m_ctx.screen.txt_scratchpad.name;
         case Key::Escape:
+            cmdCancelNewFlightPlan_Click(m_ctx);
             return true;
         case Key::Other:
             return false;
@@ -133,9 +152,9 @@ bool Workstation::Form_QueryUnload() {
 
 // The periodic parts below are filled in by the parts that own them.
 void Workstation::ExtrapolatePositions() {}
-void Workstation::RefreshInboundList() {}
+void Workstation::RefreshInboundList() { skua::RefreshInboundList(m_ctx); }
 void Workstation::ConflictProbe() {}
-void Workstation::RefreshTimeList() {}
+void Workstation::RefreshTimeList() { skua::RefreshTimeList(m_ctx); }
 void Workstation::DrawPlot() {}
 
 }  // namespace skua

@@ -1,0 +1,32 @@
+#include "form_fields.h"
+
+#include "core/field_text.h"
+#include "core/text.h"
+
+namespace skua {
+
+namespace {
+
+std::string UpperFirst(std::string_view typed, int characters) { return StorableText(ToUpper(Left(typed, characters))); }
+
+std::string Upper(std::string_view typed) { return StorableText(ToUpper(typed)); }
+
+}  // namespace
+
+std::string FormFlightnum(std::string_view typed) { return Upper(typed); }
+std::string FormWPT1(std::string_view typed) { return UpperFirst(typed, 5); }
+std::string FormWPT1Z(std::string_view typed) { return StorableText(Left(typed, 5)); }
+std::string FormWPT2(std::string_view typed) { return Upper(typed); }
+std::string FormAsTyped(std::string_view typed) { return StorableText(typed); }
+
+void StoreDescriptiveFields(const ScreenModel& s, FlightSlot& f) {
+    f.OrigDest = UpperFirst(s.txtOrigDest.text, 9);
+    f.EQPT = UpperFirst(s.txtEQPT.text, 4);
+    f.SELCAL = Upper(s.txtSELCAL.text);
+    f.Track = Upper(s.txtTrack.text);
+    f.Inbound = static_cast<int16_t>(s.chkInbound.value);
+    f.Fplan = Upper(s.txtFplan.text);
+    f.Notes = FormAsTyped(s.txtNotes.text);
+}
+
+}  // namespace skua

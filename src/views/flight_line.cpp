@@ -1,0 +1,60 @@
+#include "flight_line.h"
+
+#include "core/text.h"
+#include "list_columns.h"
+
+namespace skua {
+
+namespace {
+
+constexpr const char* kConflictFlag = "\u00AB";  // «
+
+std::string RouteFlag(const FlightSlot& f) {
+    const double level = LeadingNumber(f.FL);
+    if (f.Track.starts_with("RR") || level < kLowestTrackLevel || level > kHighestTrackLevel) return "*";
+    return f.Track.empty() ? "." : Left(f.Track, 1);
+}
+
+char HandoffFlag(int16_t handoffState) {
+    switch (handoffState) {
+        case 1: return 'P';
+        case 2: return 'r';
+        case 3: return 's';
+        default: return '.';
+    }
+}
+
+}  // namespace
+
+std::string FlightFlags(const FlightSlot& f, char unknownDirection) {
+    std::string flags = RouteFlag(f);
+    if (f.EastWest.empty()) flags += unknownDirection;
+    else flags += Left(f.EastWest, 1);
+    flags += f.Inbound == 1 ? 'i' : '.';
+    flags += HandoffFlag(f.HandoffState);
+    flags += f.Conflicts != 0 ? kConflictFlag : ".";
+    return flags;
+}
+
+std::string FlightLine(const FlightSlot& f, char unknownDirection) {
+    std::string line;
+    line.reserve(48 + f.Notes.size());
+    AppendTextColumn(line, f.Flightnum, 8);
+    line += "  ";
+    AppendTextColumn(line, ShownWaypoint(f), 5);
+    line += "  ";
+    AppendNumberColumn(line, "", ShownTime(f), 4);
+    line += "  ";
+    AppendNumberColumn(line, "F", f.FL, 3);
+    line += "  ";
+    AppendNumberColumn(line, "M", f.Mach, 3);
+    line += "  ";
+    line += FlightFlags(f, unknownDirection);
+    if (!f.Notes.empty()) {
+        line += "  ";
+        line += f.Notes;
+    }
+    return line;
+}
+
+}  // namespace skua

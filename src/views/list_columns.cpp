@@ -1,0 +1,49 @@
+#include "list_columns.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/text.h"
+
+namespace skua {
+
+namespace {
+
+// Above this a value is no stored time, level or Mach; it is shown as typed.
+constexpr double kLargestPaddedValue = 1e15;
+
+}  // namespace
+
+bool IsMissingValue(std::string_view stored) { return stored.find_first_not_of(' ') == std::string_view::npos; }
+
+const std::string& ShownWaypoint(const FlightSlot& f) { return f.Inbound == 1 ? f.WPT1 : f.WPT2; }
+
+const std::string& ShownTime(const FlightSlot& f) { return f.Inbound == 1 ? f.WPT1Z : f.WPT2Z; }
+
+void AppendTextColumn(std::string& line, std::string_view text, int width) {
+    if (IsMissingValue(text)) {
+        line.append(width, '-');
+        return;
+    }
+    line += text;
+    for (int n = CharCount(text); n < width; ++n) line += ' ';
+}
+
+void AppendNumberColumn(std::string& line, std::string_view prefix, std::string_view stored, int digits) {
+    if (IsMissingValue(stored)) {
+        line.append(CharCount(prefix) + digits, '-');
+        return;
+    }
+    line += prefix;
+    const double value = LeadingNumber(stored);
+    if (IsNumeric(stored) && std::fabs(value) < kLargestPaddedValue) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%0*lld", digits + (value < 0 ? 1 : 0), std::llround(value));
+        line += buf;
+        return;
+    }
+    for (char c : stored)
+        if (c != ' ') line += c;
+}
+
+}  // namespace skua

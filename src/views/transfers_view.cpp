@@ -1,0 +1,74 @@
+#include "transfers_view.h"
+
+#include "list_columns.h"
+#include "view_area.h"
+
+namespace skua {
+
+namespace {
+
+constexpr const char* kRule = "===============================================================";
+constexpr const char* kUnderline = "-------  -----  ----  ----  ----  -----------------------------";
+constexpr const char* kBlank = " ";
+
+struct Section {
+    int16_t handoffState;
+    const char* title;
+    const char* heading;  // filled with blanks to the rule's 63 characters
+    bool blankLinesAfter;
+};
+
+constexpr Section kSections[] = {
+    {1, "PENDING TRANSFERS", "FLIGHT   WAYPT  ZULU  FLVL  MACH  PENDING FROM                 ", true},
+    {2, "RECEIVED TRANSFERS", "FLIGHT   WAYPT  ZULU  FLVL  MACH  RECEIVED FROM                ", true},
+    {3, "SENT TRANSFERS", "FLIGHT   WAYPT  ZULU  FLVL  MACH  SENT TO                      ", false},
+};
+
+bool InTransfer(const FlightSlot& f) { return !f.Flightnum.empty() && f.HandoffState != 0; }
+
+}  // namespace
+
+std::string TransferLine(const FlightSlot& f) {
+    std::string line;
+    line.reserve(48 + f.HandoffFacility.size() + f.Notes.size());
+    AppendTextColumn(line, f.Flightnum, 8);
+    line += ' ';
+    AppendTextColumn(line, ShownWaypoint(f), 5);
+    line += "  ";
+    AppendNumberColumn(line, "", ShownTime(f), 4);
+    line += "  ";
+    AppendNumberColumn(line, "F", f.FL, 3);
+    line += "  ";
+    AppendNumberColumn(line, "M", f.Mach, 3);
+    line += "  ";
+    line += f.HandoffFacility;
+    line += ' ';
+    line += f.Notes;
+    return line;
+}
+
+std::vector<std::string> TransfersViewLines(const FlightStore& flights) {
+    std::vector<std::string> lines;
+    bool any = false;
+    for (int slot = 0; slot < kScannedSlots && !any; ++slot) any = InTransfer(flights[slot]);
+    if (!any) return {kNoTransfers};
+
+    for (const Section& section : kSections) {
+        const size_t start = lines.size();
+        for (int slot = 0; slot < kScannedSlots; ++slot) {
+            const FlightSlot& f = flights[slot];
+            if (!InTransfer(f) || f.HandoffState != section.handoffState) continue;
+            if (lines.size() == start) lines.insert(lines.end(), {section.title, kRule, section.heading, kUnderline});
+            lines.push_back(TransferLine(f));
+        }
+        if (lines.size() > start && section.blankLinesAfter) lines.insert(lines.end(), {kBlank, kBlank});
+    }
+    return lines;
+}
+
+void cmdViewTransfers_Click(StationContext& ctx) {
+    ShowInViewArea(ctx.screen, ctx.screen.listTransfers);
+    ctx.screen.listTransfers.SetLines(TransfersViewLines(ctx.flights));
+}
+
+}  // namespace skua

@@ -1,0 +1,181 @@
+#include "ops/open_flight.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/fakes.h"
+#include "../support/temp_folder.h"
+#include "ops/handoff_record.h"
+#include "ops/line_opening.h"
+#include "views/flight_lists.h"
+
+namespace skua {
+namespace {
+
+struct OpenFlightTest : ::testing::Test {
+    test::TempFolder folder;
+    test::FakePorts fakes;
+    StationContext ctx{fakes.ports(), folder.path()};
+    ScreenModel& s = ctx.screen;
+
+    FlightSlot& Put(int slot, const std::string& callsign) {
+        FlightSlot& f = ctx.flights[slot];
+        f.Flightnum = callsign;
+        f.WPT1 = "5020";
+        f.WPT1Z = "1230";
+        f.FL = "350";
+        f.Mach = "82";
+        f.WPT2 = "5030";
+        f.WPT2Z = "1319";
+        f.WPT3 = "5040";
+        f.EastWest = "W";
+        f.Fplan = "DCT";
+        f.Track = "A";
+        f.SELCAL = "ABCD";
+        f.OrigDest = "EGLLKJFK";
+        f.EQPT = "B744";
+        f.Notes = "REQ 370";
+        return f;
+    }
+};
+
+TEST_F(OpenFlightTest, ShowsTheStoredRouteAboveEmptyReportBoxes) {
+    s.txtWPT1.text = "typed before";
+    s.txtMach.text = "84";
+    s.Frame2.visible = true;
+    s.picPlot.visible = true;
+    Put(7, "TST123");
+    OpenFlight(ctx, "TST123");
+
+    EXPECT_EQ(ctx.state.EntryMode, "edit");
+    EXPECT_EQ(ctx.state.ViewSlot, 7);
+    EXPECT_TRUE(s.Frame1.visible);
+    EXPECT_FALSE(s.Frame2.visible || s.picPlot.visible);
+    EXPECT_EQ(s.lblFrame1.text, "TST123");
+    EXPECT_EQ(s.txtFlightnum.text, "TST123");
+    EXPECT_FALSE(s.txtFlightnum.enabled);
+    EXPECT_EQ(s.lblSequence.text, "7");
+    for (const Control* box : {&s.txtWPT1, &s.txtWPT1Z, &s.txtFL, &s.txtMach, &s.txtWPT2, &s.txtWPT2Z, &s.txtWPT3})
+        EXPECT_EQ(box->text, "") << box->name;
+    EXPECT_EQ((std::vector<std::string>{s.lblWPT1.text, s.lblWPT1Z.text, s.lblFL.text, s.lblMach.text, s.lblWPT2.text,
+                                        s.lblWPT2Z.text, s.lblWPT3.text}),
+              (std::vector<std::string>{"5020", "1230", "350", "82", "5030", "1319", "5040"}));
+    EXPECT_EQ((std::vector<std::string>{s.txtOrigDest.text, s.txtTrack.text, s.txtSELCAL.text, s.txtFplan.text,
+                                        s.txtNotes.text, s.txtEQPT.text}),
+              (std::vector<std::string>{"EGLLKJFK", "A", "ABCD", "DCT", "REQ 370", "B744"}));
+    EXPECT_EQ(s.opt1West.value, 1);
+    EXPECT_EQ(s.opt1East.value, 0);
+    EXPECT_EQ(s.chkInbound.value, 0);
+    EXPECT_EQ(s.focus, "txtWPT1");
+    EXPECT_TRUE(s.cmdPositionReport.visible);
+    EXPECT_GT(s.cmdPositionReport.z, s.cmdNewFlightPlan.z);
+}
+
+TEST_F(OpenFlightTest, DirectionAndInboundLoadIntoTheirButtons) {
+    FlightSlot& f = Put(0, "EAST1");
+    f.EastWest = "E";
+    f.Inbound = 1;
+    OpenFlight(ctx, "EAST1");
+    EXPECT_EQ(s.opt1West.value, 0);
+    EXPECT_EQ(s.opt1East.value, 1);
+    EXPECT_EQ(s.chkInbound.value, 1);
+    f.EastWest = "";
+    OpenFlight(ctx, "EAST1");
+    EXPECT_EQ(s.opt1West.value + s.opt1East.value, 0);
+}
+
+TEST_F(OpenFlightTest, HandoffBannerByTransferState) {
+    const Colour red = Colour::FromRgb(0xFF0000), white = Colour::FromRgb(0xFFFFFF);
+    const Colour face = Colour::ButtonFace(), black = Colour::FromRgb(0);
+    // Opened one after the other: states 0 and 2 empty the caption and keep the colours.
+    struct Case {
+        const char* name;
+        int16_t state;
+        const char* caption;
+        Colour back, fore;
+    } cases[] = {
+        {"offered, not yet accepted", 1, "ACCEPT EGGX", red, white},
+        {"own flight keeps the red of the last banner", 0, "", red, white},
+        {"handed off", 3, "Handoff Sent: EGGX", face, black},
+        {"received and accepted keeps the last colours", 2, "", face, black},
+    };
+    for (const Case& c : cases) {
+        FlightSlot& f = Put(3, "XFER1");
+        f.HandoffState = c.state;
+        f.HandoffFacility = "EGGX";
+        OpenFlight(ctx, "XFER1");
+        EXPECT_EQ(s.lblHandoffData.text, c.caption) << c.name;
+        EXPECT_EQ(s.lblHandoffData.back, c.back) << c.name;
+        EXPECT_EQ(s.lblHandoffData.fore, c.fore) << c.name;
+    }
+}
+
+TEST_F(OpenFlightTest, KeepsTheFlightAsAHandoffRecord) {
+    FlightSlot& f = Put(2, "TST123");
+    f.HandoffFacility = "CZQX";
+    OpenFlight(ctx, "TST123");
+    EXPECT_EQ(ctx.state.HandoffRecord,
+              "TST123||5020||1230||350||82||5030||1319||5040||W||0||DCT||A||ABCD||EGLLKJFK||B744||REQ 370||CZQX||");
+}
+
+TEST_F(OpenFlightTest, UnknownCallsignChangesOnlyTheEntryMode) {
+    Put(0, "TST123");
+    s.Frame1.visible = false;
+    ctx.state.EntryMode = "new";
+    ctx.state.ViewSlot = 5;
+    for (const char* callsign : {"tst123", "---------", "", "-", "TST12"}) {
+        OpenFlight(ctx, callsign);
+        EXPECT_EQ(ctx.state.EntryMode, "edit") << callsign;
+        EXPECT_EQ(ctx.state.ViewSlot, 5) << callsign;
+        EXPECT_FALSE(s.Frame1.visible) << callsign;
+        EXPECT_EQ(s.lblSequence.text, "") << callsign;
+    }
+}
+
+TEST_F(OpenFlightTest, OpensFlightsInEveryTransferStateAndTheLaterOfTwoSlots) {
+    Put(4, "DUP").HandoffState = 3;
+    Put(9, "DUP").HandoffState = 1;
+    OpenFlight(ctx, "DUP");
+    EXPECT_EQ(ctx.state.ViewSlot, 9);
+    EXPECT_EQ(s.lblSequence.text, "9");
+}
+
+TEST_F(OpenFlightTest, ListLinesOpenTheirFlight) {
+    FlightSlot& inbound = Put(6, "TST456");
+    inbound.Inbound = 1;
+    inbound.WPT1 = "CYMON";
+    Put(8, "TST123").HandoffState = 1;
+    cmdList_Click(ctx);
+    RefreshTimeList(ctx);
+    RefreshInboundList(ctx);
+    cmdViewAlpha_Click(ctx);
+    s.listTransfers.SetLines({"PENDING TRANSFERS", "TST123   5030   1319  F350  M082  EGGX "});
+
+    struct Case {
+        const char* name;
+        ListControl& list;
+        void (*open)(StationContext&);
+        int line;
+        int slot;  // -1: nothing opens
+    } cases[] = {
+        {"main list, flight line", s.List1, List1_DblClick, 1, 6},
+        {"main list, header line", s.List1, List1_DblClick, 0, -1},
+        {"main list, blank line", s.List1, List1_DblClick, 4, -1},
+        {"alphabetical list", s.List1Alpha, List1Alpha_DblClick, 1, 6},
+        {"time list: callsign second", s.ListbyTime, ListbyTime_DblClick, 0, 6},
+        {"inbound list: callsign fourth", s.ListInBound, ListInBound_Click, 0, 6},
+        {"transfers view", s.listTransfers, listTransfers_DblClick, 1, 8},
+        {"transfers title", s.listTransfers, listTransfers_DblClick, 0, -1},
+        {"no current line", s.List1, List1_DblClick, -1, -1},
+    };
+    for (const Case& c : cases) {
+        ctx.state.ViewSlot = -1;
+        ctx.state.EntryMode = "";
+        c.list.SetCurrent(c.line);
+        c.open(ctx);
+        EXPECT_EQ(ctx.state.ViewSlot, c.slot) << c.name;
+        EXPECT_EQ(ctx.state.EntryMode, c.line < 0 ? "" : "edit") << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace skua

@@ -1,0 +1,79 @@
+// The workstation routes the flight form's and the lists' events to their handlers, and
+// rebuilds the side lists on the clock tick.
+#include <gtest/gtest.h>
+
+#include "../support/fakes.h"
+#include "../support/temp_folder.h"
+#include "station/workstation.h"
+
+namespace skua {
+namespace {
+
+struct FlightFormDispatchTest : ::testing::Test {
+    test::TempFolder folder;
+    test::FakePorts fakes;
+    Workstation ws{fakes.ports(), folder.path()};
+    ScreenModel& s = ws.screen();
+
+    void SetUp() override {
+        ws.Form_Load();
+        FlightSlot& f = ws.flights()[0];
+        f.Flightnum = "TST456";
+        f.WPT1 = "CYMON";
+        f.WPT1Z = "1234";
+        f.FL = "350";
+        f.Inbound = 1;
+    }
+};
+
+TEST_F(FlightFormDispatchTest, ViewCommandsShowTheirList) {
+    ws.Click("cmdViewAlpha");
+    EXPECT_TRUE(s.List1Alpha.visible);
+    EXPECT_EQ(s.List1Alpha.lines.size(), 2u);
+    ws.Click("cmdViewTransfers");
+    EXPECT_TRUE(s.listTransfers.visible);
+    EXPECT_EQ(s.listTransfers.lines, std::vector<std::string>{"NO PENDING TRANSFERS"});
+    ws.Click("cmdList");
+    EXPECT_TRUE(s.List1.visible);
+    EXPECT_EQ(s.List1.lines.size(), 5u);
+}
+
+TEST_F(FlightFormDispatchTest, DoubleClickOpensAndEscapeCloses) {
+    ws.Click("cmdList");
+    s.List1.SetCurrent(1);
+    ws.DblClick("List1");
+    EXPECT_TRUE(s.Frame1.visible);
+    EXPECT_EQ(ws.state().EntryMode, "edit");
+    EXPECT_TRUE(ws.Form_KeyPress(Key::Escape, "txtWPT1"));
+    EXPECT_FALSE(s.Frame1.visible);
+    EXPECT_TRUE(s.List1.visible);
+    EXPECT_EQ(ws.state().EntryMode, "edit");
+}
+
+TEST_F(FlightFormDispatchTest, NewAndTheCaptionLabels) {
+    ws.Click("cmdNew");
+    EXPECT_EQ(ws.state().EntryMode, "new");
+    EXPECT_EQ(s.lblSequence.text, "1");
+    ws.Click("lblWPT1");
+    EXPECT_EQ(s.txtWPT1.text, "^");
+    ws.Click("lblWPT1Z");
+    EXPECT_EQ(s.focus, "txtWPT1Z");
+    ws.Click("cmdCancelNewFlightPlan");
+    EXPECT_FALSE(s.Frame1.visible);
+}
+
+TEST_F(FlightFormDispatchTest, TickRebuildsTheSideListsOnTheirSeconds) {
+    fakes.clock.local.second = 5;
+    ws.Timer1_Timer();
+    EXPECT_EQ(s.ListbyTime.lines, std::vector<std::string>{"1234  TST456    CYMON/350"});
+    EXPECT_EQ(s.ListInBound.lines.size(), 6u);  // the start-up banner until second 10
+    fakes.clock.local.second = 10;
+    ws.Timer1_Timer();
+    EXPECT_EQ(s.ListInBound.lines, std::vector<std::string>{"1234 CYMON F350 TST456"});
+    s.ListInBound.SetCurrent(0);
+    ws.Click("ListInBound");
+    EXPECT_EQ(s.lblFrame1.text, "TST456");
+}
+
+}  // namespace
+}  // namespace skua
