@@ -1,0 +1,63 @@
+#include "strip_sheet.h"
+
+#include <array>
+#include <vector>
+
+#include "record_layout.h"
+
+namespace skua {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::array<std::string_view, 3> kHeadings{
+    "Corvel Oceanic Flight Service Station,,,,,,,,,,",
+    ",,Reporting,,,,Estimating Next,,Next,               Comments,",
+    "NAT,Callsign,Present,Z Time,FL,Mach,Waypoint,Z Time,Waypoint,SELCAL,Other Details",
+};
+
+constexpr std::array<RecordField, 17> kRowColumns{
+    &FlightSlot::Track, &FlightSlot::Flightnum, &FlightSlot::SELCAL, &FlightSlot::EQPT,
+    EmptyColumn{},      EmptyColumn{},          EmptyColumn{},       &FlightSlot::WPT1,
+    &FlightSlot::WPT1Z, &FlightSlot::FL,        &FlightSlot::Mach,   &FlightSlot::WPT2,
+    &FlightSlot::WPT2Z, &FlightSlot::WPT3,      EmptyColumn{},       EmptyColumn{},
+    &FlightSlot::Notes,
+};
+
+constexpr std::array<RecordField, 11> kImportFields{
+    &FlightSlot::Track, &FlightSlot::Flightnum, &FlightSlot::WPT1, &FlightSlot::WPT1Z,
+    &FlightSlot::FL,    &FlightSlot::Mach,      &FlightSlot::WPT2, &FlightSlot::WPT2Z,
+    &FlightSlot::WPT3,  &FlightSlot::SELCAL,    &FlightSlot::Notes,
+};
+constexpr RecordLayout kImportLayout{kImportFields};
+
+}  // namespace
+
+std::string StripSheetRow(const FlightSlot& flight) { return BuildRecord(kRowColumns, flight, "\t", false); }
+
+std::string StripSheetText(const FlightStore& flights) {
+    std::string text;
+    for (std::string_view heading : kHeadings) {
+        text += heading;
+        text += kLineEnd;
+    }
+    for (int slot = 0; slot < kScannedSlots; ++slot) {
+        if (!flights.IsOccupied(slot)) continue;
+        text += StripSheetRow(flights[slot]);
+        text += kLineEnd;
+    }
+    text += kLineEnd;
+    return text;
+}
+
+std::optional<FlightSlot> ReadImportRecord(std::string_view record) {
+    return ReadRecord(kImportLayout, SplitAll(record, ","));
+}
+
+RecordsPlaced ImportStripSheetText(std::string_view text, FlightStore& flights) {
+    const std::vector<std::string_view> records = SplitAtLineEnds(text);
+    if (records.size() <= kHeadings.size()) return {};
+    return PlaceRecords(std::span(records).subspan(kHeadings.size()), ReadImportRecord, kImportLayout, flights);
+}
+
+}  // namespace skua

@@ -1,0 +1,64 @@
+#include "core/whole_file.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "../support/temp_folder.h"
+
+namespace skua {
+namespace {
+
+std::string Contents(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(WholeFile, ReplaceWritesAllBytesAndLeavesNothingBeside) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "skua.dat";
+    EXPECT_EQ(ReplaceFile(file, std::string("old\r\n\0\xFF", 7)), "");
+    EXPECT_EQ(ReplaceFile(file, "new\r\n"), "");
+    EXPECT_EQ(Contents(file), "new\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "skua.dat.new"));
+}
+
+TEST(WholeFile, FailedReplaceKeepsTheOldFileAndSaysWhy) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "skua.dat";
+    ASSERT_EQ(ReplaceFile(file, "previous session\r\n"), "");
+    // The file beside cannot be created: a folder stands in its place.
+    std::filesystem::create_directory(folder.path() / "skua.dat.new");
+    EXPECT_NE(ReplaceFile(file, "new"), "");
+    EXPECT_EQ(Contents(file), "previous session\r\n");
+
+    EXPECT_NE(ReplaceFile(folder.path() / "missing" / "skua.dat", "x"), "");
+}
+
+TEST(WholeFile, ReadGivesTheBytesOrTheReason) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "skua.csv";
+    ASSERT_EQ(ReplaceFile(file, "0123456789"), "");
+
+    FileRead read = ReadWholeFile(file, 10);
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.bytes, "0123456789");
+
+    FileRead tooLarge = ReadWholeFile(file, 9);
+    EXPECT_FALSE(tooLarge.ok);
+    EXPECT_EQ(tooLarge.error, "it is too large");
+
+    FileRead missing = ReadWholeFile(folder.path() / "none", 10);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.error, "No such file or directory");
+
+    FileRead folderInstead = ReadWholeFile(folder.path(), 10);
+    EXPECT_FALSE(folderInstead.ok);
+    EXPECT_EQ(folderInstead.error, "it is not a plain file");
+}
+
+}  // namespace
+}  // namespace skua
