@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a machine, builds everything and runs every test: once in the normal build and
-# once more built with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on
-# any failure.
+# once more built with AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the file
+# readers for a short while (clang with libFuzzer). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +17,12 @@ for preset in default asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j2
 done
+
+echo "=== fuzz build ==="
+if ! command -v clang++ >/dev/null; then
+  echo "clang++ not found: the fuzz test needs clang and libclang-rt-14-dev (scripts/setup.sh)" >&2
+  exit 1
+fi
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+ctest --preset fuzz

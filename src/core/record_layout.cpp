@@ -12,11 +12,17 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
-// Record and line separators inside a field become blanks.
+// Record and line separators inside a field become blanks. So does a "|" at either end of
+// the field, which would run into the "||" after or before it ("A|" then "||" reads "A",
+// "|").
 std::string CleanRecordText(std::string_view text) {
     std::string out = ReplaceAll(text, "\r\n", " ");
     for (const char* separator : {"||", "::", "\t", "\r", "\n"}) out = ReplaceAll(out, separator, " ");
+    if (!out.empty() && out.front() == '|') out.front() = ' ';
+    if (!out.empty() && out.back() == '|') out.back() = ' ';
     return out;
 }
 
