@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "field_text.h"
 #include "text.h"
 
 namespace skua {
@@ -14,17 +15,6 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
-
-// Record and line separators inside a field become blanks. So does a "|" at either end of
-// the field, which would run into the "||" after or before it ("A|" then "||" reads "A",
-// "|").
-std::string CleanRecordText(std::string_view text) {
-    std::string out = ReplaceAll(text, "\r\n", " ");
-    for (const char* separator : {"||", "::", "\t", "\r", "\n"}) out = ReplaceAll(out, separator, " ");
-    if (!out.empty() && out.front() == '|') out.front() = ' ';
-    if (!out.empty() && out.back() == '|') out.back() = ' ';
-    return out;
-}
 
 int16_t ReadWholeNumber(std::string_view piece, int16_t max) {
     const std::string trimmed = Trim(piece);
@@ -43,7 +33,7 @@ std::string BuildRecord(RecordLayout layout, const FlightSlot& flight, std::stri
     for (size_t i = 0; i < layout.size(); ++i) {
         if (i > 0 && !terminateEach) record += separator;
         std::visit(Overloaded{
-                       [&](std::string FlightSlot::*text) { record += CleanRecordText(flight.*text); },
+                       [&](std::string FlightSlot::*text) { record += StorableText(flight.*text); },
                        [&](WholeNumberField number) { record += std::to_string(flight.*number.member); },
                        [](EmptyColumn) {},
                    },
@@ -58,7 +48,7 @@ std::optional<FlightSlot> ReadRecord(RecordLayout layout, std::span<const std::s
     FlightSlot flight;
     for (size_t i = 0; i < layout.size(); ++i) {
         std::visit(Overloaded{
-                       [&](std::string FlightSlot::*text) { flight.*text = CleanRecordText(pieces[i]); },
+                       [&](std::string FlightSlot::*text) { flight.*text = StorableText(pieces[i]); },
                        [&](WholeNumberField number) {
                            flight.*number.member = ReadWholeNumber(pieces[i], number.max);
                        },

@@ -29,8 +29,8 @@ using RecordField = std::variant<std::string FlightSlot::*, WholeNumberField, Em
 using RecordLayout = std::span<const RecordField>;
 
 // The fields of the layout, each followed by `separator` when `terminateEach` is true,
-// else with `separator` between them. Text fields are cleaned of record and line
-// separators (`CleanRecordText`) so that a field can never break the layout.
+// else with `separator` between them. Text fields go through `StorableText`, so that a
+// field can never break the layout, whatever put it into the table.
 std::string BuildRecord(RecordLayout layout, const FlightSlot& flight, std::string_view separator,
                         bool terminateEach);
 

@@ -86,13 +86,13 @@ TEST(SessionFile, SeparatorsInsideAFieldBecomeBlanksSoTheLineStaysSound) {
     saved[0] = Flight("ABC123");
     saved[0].Notes = "a||b\r\nc\td::e\nf|g";
     saved[0].SELCAL = "AB|";  // would run into the separator after it
-    saved[0].OrigDest = "|CD";
+    saved[0].OrigDest = "|CD";  // comes after a separator: harmless
     saved[1] = Flight("DEF456");
     FlightStore loaded;
     EXPECT_EQ(LoadSessionText(SessionText(saved), loaded).placed, 2);
     EXPECT_EQ(loaded[0].Notes, "a b c d e f|g");
     EXPECT_EQ(loaded[0].SELCAL, "AB ");
-    EXPECT_EQ(loaded[0].OrigDest, " CD");
+    EXPECT_EQ(loaded[0].OrigDest, "|CD");
     EXPECT_EQ(loaded[0].EQPT, "B744");
     EXPECT_EQ(loaded[0].Flightnum, "ABC123");
     EXPECT_EQ(loaded[1].Flightnum, "DEF456");
