@@ -6,9 +6,17 @@
 
 namespace skua {
 
+class WaypointResolver;
+
 // Opens the flight form for a new flight in the lowest free slot. With all 1000 slots
 // taken the form stays closed and the controller is told the table is full.
 void cmdNew_Click(StationContext& ctx);
+
+// Stores the clearance typed into the form (also Enter while the entry mode is "new").
+// Refuses an empty callsign and one already in the table; works out the estimate for the
+// next point when none was typed; writes the " NEW/ " line to the history and the log and
+// shows the rebuilt main list.
+void cmdNewFlightPlan_Click(StationContext& ctx, WaypointResolver& resolver);
 
 // Closes the form and shows the main list; nothing is stored, the boxes keep their text
 // and the entry mode stays as it was (also Escape).

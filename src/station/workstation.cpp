@@ -47,6 +47,7 @@ void Workstation::RegisterHandlers() {
     OnClick(s.ListInBound, [this] { ListInBound_Click(m_ctx); });
     // Flight form.
     OnClick(s.cmdNew, [this] { cmdNew_Click(m_ctx); });
+    OnClick(s.cmdNewFlightPlan, [this] { cmdNewFlightPlan_Click(m_ctx, m_resolver); });
     OnClick(s.cmdCancelNewFlightPlan, [this] { cmdCancelNewFlightPlan_Click(m_ctx); });
     OnClick(s.lblWPT1, [this] { lblWPT1_Click(m_ctx); });
     OnClick(s.lblWPT1Z, [this] { lblWPT1Z_Click(m_ctx); });
@@ -133,8 +134,12 @@ void Workstation::RearmNATMenu() {
 
 bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
     switch (key) {
-        case Key::Enter:
-            return focusedControl != m_ctx.screen.txt_scratchpad.name;
+        case Key::Enter: {
+            // In the scratchpad Enter also starts a new line there.
+            const bool consumed = focusedControl != m_ctx.screen.txt_scratchpad.name;
+            if (m_ctx.state.EntryMode == "new") cmdNewFlightPlan_Click(m_ctx, m_resolver);
+            return consumed;
+        }
         case Key::Escape:
             cmdCancelNewFlightPlan_Click(m_ctx);
             return true;

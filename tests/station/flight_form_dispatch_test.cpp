@@ -62,6 +62,34 @@ TEST_F(FlightFormDispatchTest, NewAndTheCaptionLabels) {
     EXPECT_FALSE(s.Frame1.visible);
 }
 
+TEST_F(FlightFormDispatchTest, EnterStoresANewClearanceEvenAfterCancel) {
+    ws.Click("cmdNew");
+    s.txtFlightnum.text = "abc123";
+    s.txtFL.text = "350";
+    EXPECT_TRUE(ws.Form_KeyPress(Key::Escape, "txtFL"));
+    EXPECT_FALSE(s.Frame1.visible);
+    EXPECT_TRUE(ws.Form_KeyPress(Key::Enter, "List1"));  // the hidden form is stored
+    EXPECT_EQ(ws.flights()[1].Flightnum, "ABC123");
+    EXPECT_EQ(ws.state().EntryMode, "");
+
+    const size_t historyLines = s.listHistory.lines.size();
+    EXPECT_TRUE(ws.Form_KeyPress(Key::Enter, "txtFlightnum"));  // no mode: nothing happens
+    EXPECT_EQ(s.listHistory.lines.size(), historyLines);
+
+    ws.Click("cmdNew");
+    s.txtFlightnum.text = "XYZ1";
+    EXPECT_FALSE(ws.Form_KeyPress(Key::Enter, "txt_scratchpad"));  // the scratchpad keeps its Enter
+    EXPECT_EQ(ws.flights()[2].Flightnum, "XYZ1");
+}
+
+TEST_F(FlightFormDispatchTest, OkButtonStoresTheClearance) {
+    ws.Click("cmdNew");
+    s.txtFlightnum.text = "OK1";
+    ws.Click("cmdNewFlightPlan");
+    EXPECT_EQ(ws.flights()[1].Flightnum, "OK1");
+    EXPECT_TRUE(s.List1.visible);
+}
+
 TEST_F(FlightFormDispatchTest, TickRebuildsTheSideListsOnTheirSeconds) {
     fakes.clock.local.second = 5;
     ws.Timer1_Timer();
