@@ -41,13 +41,7 @@ std::string FlightLine(const FlightSlot& f, char unknownDirection) {
     line.reserve(48 + f.Notes.size());
     AppendTextColumn(line, f.Flightnum, 8);
     line += "  ";
-    AppendTextColumn(line, ShownWaypoint(f), 5);
-    line += "  ";
-    AppendNumberColumn(line, "", ShownTime(f), 4);
-    line += "  ";
-    AppendNumberColumn(line, "F", f.FL, 3);
-    line += "  ";
-    AppendNumberColumn(line, "M", f.Mach, 3);
+    AppendRouteColumns(line, f);
     line += "  ";
     line += FlightFlags(f, unknownDirection);
     if (!f.Notes.empty()) {

@@ -46,4 +46,14 @@ void AppendNumberColumn(std::string& line, std::string_view prefix, std::string_
         if (c != ' ') line += c;
 }
 
+void AppendRouteColumns(std::string& line, const FlightSlot& f) {
+    AppendTextColumn(line, ShownWaypoint(f), 5);
+    line += "  ";
+    AppendNumberColumn(line, "", ShownTime(f), 4);
+    line += "  ";
+    AppendNumberColumn(line, "F", f.FL, 3);
+    line += "  ";
+    AppendNumberColumn(line, "M", f.Mach, 3);
+}
+
 }  // namespace skua

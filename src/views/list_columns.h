@@ -27,4 +27,8 @@ void AppendTextColumn(std::string& line, std::string_view text, int width);
 // place): the controller sees what was typed instead of an invented value.
 void AppendNumberColumn(std::string& line, std::string_view prefix, std::string_view stored, int digits);
 
+// The route columns of a flight, two blanks apart: shown point (5), its time (4), "F" and
+// level (4), "M" and Mach (4).
+void AppendRouteColumns(std::string& line, const FlightSlot& f);
+
 }  // namespace skua

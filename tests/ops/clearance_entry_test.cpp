@@ -1,24 +1,16 @@
 #include "ops/clearance_entry.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
+#include "../support/context_fixture.h"
 #include "nav/waypoint_resolver.h"
 #include "ops/form_notice.h"
 
 namespace skua {
 namespace {
 
-struct ClearanceEntryTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;  // 1415 Zulu
-    StationContext ctx{fakes.ports(), folder.path()};
+struct ClearanceEntryTest : test::ContextFixture {
     WaypointResolver resolver{ctx.history, fakes.clock};
-    ScreenModel& s = ctx.screen;
 
     // "NEW", then the worked example typed in: 5020 at 1230, FL350, Mach 82, next 5030
     // without an estimate, then 5040.
@@ -36,12 +28,6 @@ struct ClearanceEntryTest : ::testing::Test {
     const FlightSlot* Stored(const std::string& callsign) {
         const std::optional<int> slot = ctx.flights.FindSlotByCallsign(callsign);
         return slot ? &ctx.flights[*slot] : nullptr;
-    }
-    std::string LogText() const {
-        std::ifstream in(folder.path() / "skua.log", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 };
 

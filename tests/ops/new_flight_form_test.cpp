@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
+#include "../support/context_fixture.h"
 #include "ops/clearance_entry.h"
 #include "ops/form_fields.h"
 #include "ops/form_notice.h"
@@ -10,11 +9,7 @@
 namespace skua {
 namespace {
 
-struct NewFlightFormTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    StationContext ctx{fakes.ports(), folder.path()};
-    ScreenModel& s = ctx.screen;
+struct NewFlightFormTest : test::ContextFixture {
 };
 
 TEST_F(NewFlightFormTest, NewOpensAnEmptyFormOnTheLowestFreeSlot) {
@@ -124,11 +119,7 @@ TEST(FormFields, EachBoxHasItsCleanUp) {
     for (const Case& c : cases) EXPECT_EQ(c.rule(c.typed), c.stored) << c.name;
 }
 
-TEST(FormFields, DescriptiveFields) {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    StationContext ctx{fakes.ports(), folder.path()};
-    ScreenModel& s = ctx.screen;
+TEST_F(NewFlightFormTest, DescriptiveFieldsFromTheForm) {
     s.txtOrigDest.text = "egllkjfkxyz";
     s.txtEQPT.text = "b744/h";
     s.txtSELCAL.text = "abcd";

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
+#include "../support/context_fixture.h"
 #include "ops/handoff_record.h"
 #include "ops/line_opening.h"
 #include "views/flight_lists.h"
@@ -11,11 +10,7 @@
 namespace skua {
 namespace {
 
-struct OpenFlightTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    StationContext ctx{fakes.ports(), folder.path()};
-    ScreenModel& s = ctx.screen;
+struct OpenFlightTest : test::ContextFixture {
 
     FlightSlot& Put(int slot, const std::string& callsign) {
         FlightSlot& f = ctx.flights[slot];

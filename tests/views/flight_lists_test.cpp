@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
+#include "../support/context_fixture.h"
 
 namespace skua {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-struct FlightListsTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    StationContext ctx{fakes.ports(), folder.path()};
+struct FlightListsTest : test::ContextFixture {
 
     // A held westbound flight on track A, next point 5030 at `estimate`.
     FlightSlot& Put(int slot, const std::string& callsign, const std::string& fl, const std::string& estimate = "1234") {
@@ -134,7 +130,6 @@ TEST_F(FlightListsTest, ListCommandShowsTheListAlone) {
     ctx.screen.List1Alpha.visible = true;
     Put(0, "TST1", "350");
     cmdList_Click(ctx);
-    const ScreenModel& s = ctx.screen;
     EXPECT_FALSE(s.Frame1.visible);
     EXPECT_TRUE(s.Frame2.visible);
     EXPECT_GT(s.Frame2.z, s.Frame1.z);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
+#include "../support/context_fixture.h"
 
 namespace skua {
 namespace {
@@ -18,10 +17,7 @@ std::string Heading(const std::string& facilityTitle) {
     return h + std::string(63 - h.size(), ' ');
 }
 
-struct TransfersViewTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    StationContext ctx{fakes.ports(), folder.path()};
+struct TransfersViewTest : test::ContextFixture {
 
     FlightSlot& Put(int slot, const std::string& callsign, int16_t state, const std::string& facility) {
         FlightSlot& f = ctx.flights[slot];
