@@ -1,0 +1,68 @@
+#include "chart_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace skua {
+
+namespace {
+
+constexpr double kSamePlaceDeg = 0.005;
+
+bool SamePlace(const GeoPoint& a, const GeoPoint& b) {
+    return std::abs(a.latDeg - b.latDeg) < kSamePlaceDeg && std::abs(a.lonDeg - b.lonDeg) < kSamePlaceDeg;
+}
+
+ChartPolyline Project(const std::vector<GeoPoint>& line, uint32_t colour, const PlotProjection& projection) {
+    ChartPolyline out{colour, LineStyle::Solid, {}};
+    out.points.reserve(line.size());
+    for (const GeoPoint& p : line) {
+        const PlotPoint q = projection.Project(p.latDeg, p.lonDeg);
+        if (out.points.empty() || !(out.points.back() == q)) out.points.push_back(q);
+    }
+    return out;
+}
+
+void AddGraticule(ChartDrawing& drawing, const PlotProjection& projection) {
+    for (int lat : kGraticuleParallels)
+        drawing.lines.push_back({kGraticuleColour, LineStyle::Dashed,
+                                 {projection.Project(lat, kPlotWestLonDeg), projection.Project(lat, kPlotEastLonDeg)}});
+    for (int lon : kGraticuleMeridians)
+        drawing.lines.push_back({kGraticuleColour, LineStyle::Dashed,
+                                 {projection.Project(kPlotNorthLatDeg, lon), projection.Project(kPlotSouthLatDeg, lon)}});
+}
+
+}  // namespace
+
+std::vector<ChartFix> CoordinateFixes(const std::vector<ChartFix>& namedFixes) {
+    std::vector<ChartFix> fixes;
+    const int southmost = static_cast<int>(kPlotSouthLatDeg) + 1;
+    const int northmost = static_cast<int>(kPlotNorthLatDeg) - 1;
+    for (int lon : kCoordinateFixMeridians) {
+        for (int lat = southmost; lat <= northmost; ++lat) {
+            const GeoPoint at{static_cast<double>(lat), static_cast<double>(lon)};
+            const bool named = std::any_of(namedFixes.begin(), namedFixes.end(),
+                                           [&](const ChartFix& f) { return SamePlace(f.position, at); });
+            if (named) continue;
+            fixes.push_back({std::to_string(lat) + std::to_string(-lon) + "N", at});
+        }
+    }
+    return fixes;
+}
+
+ChartDrawing LayOutChart(const ChartData& chart, const std::vector<ChartFix>& fixes, const PlotProjection& projection) {
+    ChartDrawing drawing;
+    AddGraticule(drawing, projection);
+    for (const auto& line : chart.coastlines) drawing.lines.push_back(Project(line, kCoastlineColour, projection));
+    for (const auto& line : chart.boundaries) drawing.lines.push_back(Project(line, kBoundaryColour, projection));
+    for (const ChartFix& fix : fixes)
+        drawing.markers.push_back({MarkerShape::Triangle, kFixColour,
+                                   projection.Project(fix.position.latDeg, fix.position.lonDeg), fix.name});
+    for (const Airport& airport : chart.airports)
+        drawing.markers.push_back({MarkerShape::Dot, kAirportColour,
+                                   projection.Project(airport.position.latDeg, airport.position.lonDeg), airport.icao});
+    return drawing;
+}
+
+}  // namespace skua

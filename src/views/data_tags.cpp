@@ -1,0 +1,88 @@
+#include "data_tags.h"
+
+#include "plot_colours.h"
+
+namespace skua {
+
+namespace {
+
+int Half(int length) { return RoundHalfEven(length / 2.0); }
+
+// Recolours the flight's circle where the picture has it. A flight that the last redraw did
+// not draw (deleted, handed off, without a position) gets no circle: drawing one at its
+// stale plot position would show a flight where there is none.
+void RecolourSymbol(PlotModel& plot, int slot, uint32_t colour) {
+    if (FlightSymbol* symbol = plot.picture.SymbolOf(slot)) symbol->colour = colour;
+}
+
+}  // namespace
+
+std::string TagReadOut(const FlightSlot& f) {
+    if (f.Inbound == 1)
+        return "INBD/ " + f.WPT1 + " " + f.WPT1Z + " F" + f.FL + " M" + f.Mach + " " + f.Flightnum;
+    return "ENRT/ " + f.Flightnum + " F" + f.FL + " M" + f.Mach + " " + f.WPT2 + " " + f.WPT2Z;
+}
+
+void DataTag_MouseDown(StationContext& ctx, PlotModel& plot, int slot, int button) {
+    WindowState& st = ctx.state;
+    st.MouseIsDown = true;
+    if (button != kLeftButton) return;
+
+    if (st.DragSlot != -1) {
+        ctx.flights[st.DragSlot].tag.textColour = kSymbolColour;
+        RecolourSymbol(plot, st.DragSlot, kSymbolColour);
+    }
+    FlightSlot& f = ctx.flights[slot];
+    f.tag.opaque = true;
+    plot.stack.SendToBack(slot);
+    f.tag.textColour = kSelectedColour;
+    st.DragStartX = f.TagX;
+    st.DragStartY = f.TagY;
+    st.DragSlot = slot;
+    ctx.history.AddAndSelect(TagReadOut(f));
+    ++plot.revision;
+}
+
+void DataTag_MouseUp(StationContext& ctx) { ctx.state.MouseIsDown = false; }
+
+void DataTag_DblClick(StationContext& ctx, int slot, const std::function<void(const std::string&)>& OpenFlight) {
+    ctx.screen.picPlot.visible = false;
+    OpenFlight(ctx.flights[slot].Flightnum);
+}
+
+void picPlot_MouseDown(StationContext& ctx, PlotModel& plot) {
+    for (int slot = 0; slot < kScannedSlots; ++slot) {
+        DataTag& tag = ctx.flights[slot].tag;
+        tag.opaque = false;
+        tag.textColour = kPlotPressedColour;
+    }
+    ++plot.revision;
+}
+
+void picPlot_MouseMove(StationContext& ctx, PlotModel& plot, int buttons, PlotPoint pointer) {
+    WindowState& st = ctx.state;
+    if ((buttons & kLeftButton) == 0 || st.DragSlot < 0) return;
+    const int s = st.DragSlot;
+    // The selection outlives its flight; a free slot's tag must stay unplaced so that the
+    // next flight in the slot starts with a fresh tag beside its symbol.
+    if (!ctx.flights.IsOccupied(s)) return;
+    FlightSlot& f = ctx.flights[s];
+    const int hw = Half(ctx.ports.measure.Width(f.tag.caption));
+    const int hh = Half(ctx.ports.measure.Height(f.tag.caption));
+
+    f.TagX = RoundHalfEven(pointer.x - hw);  // held within the plot's coordinate range
+    f.TagY = RoundHalfEven(pointer.y - hh);
+    st.DragStartX = f.TagX;
+    st.DragStartY = f.TagY;
+    f.tag.left = f.TagX;
+    f.tag.top = f.TagY;
+    if (FlightSymbol* symbol = plot.picture.SymbolOf(s)) {
+        symbol->leaderEnd = {f.TagX + hw, f.TagY + hh};
+        symbol->colour = kSelectedColour;
+    }
+    ++plot.revision;
+}
+
+void picPlot_MouseUp(StationContext& ctx) { ctx.state.MouseIsDown = false; }
+
+}  // namespace skua

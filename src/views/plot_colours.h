@@ -1,0 +1,28 @@
+#pragma once
+// Colours of the plot, 0xRRGGBB.
+#include <cstdint>
+
+#include "core/flight_store.h"
+
+namespace skua {
+
+// Flights, tags and tracks.
+inline constexpr uint32_t kSymbolColour = kGreen;       // a flight, its tag and leader line
+inline constexpr uint32_t kSelectedColour = 0xFFFF00;   // the selected flight (yellow)
+inline constexpr uint32_t kConflictColour = 0xFF0000;   // a flight in conflict (red)
+inline constexpr uint32_t kPlotPressedColour = 0x00FFFF;  // every tag after a press on the plot (cyan)
+inline constexpr uint32_t kTrackColour = 0x0000FF;      // NAT track lines (blue)
+inline constexpr uint32_t kTrackNameColour = 0xFFFFFF;  // NAT track letters (white)
+inline constexpr uint32_t kTagBackColour = 0x000000;    // behind an opaque tag
+
+// The chart.
+inline constexpr uint32_t kChartBackColour = 0x000000;
+inline constexpr uint32_t kCoastlineColour = 0x454545;
+inline constexpr uint32_t kBoundaryColour = 0xBBBBBB;
+inline constexpr uint32_t kGraticuleColour = 0x800000;
+inline constexpr uint32_t kFixColour = 0x1E3C3C;
+inline constexpr uint32_t kAirportColour = 0x5B2E00;
+
+enum class LineStyle { Solid, Dotted, Dashed };
+
+}  // namespace skua

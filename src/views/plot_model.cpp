@@ -1,0 +1,42 @@
+#include "plot_model.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace skua {
+
+void PlotPicture::Clear() {
+    tracks.clear();
+    symbols.clear();
+}
+
+FlightSymbol* PlotPicture::SymbolOf(int slot) {
+    auto it = std::find_if(symbols.begin(), symbols.end(), [slot](const FlightSymbol& s) { return s.slot == slot; });
+    return it == symbols.end() ? nullptr : &*it;
+}
+
+const FlightSymbol* PlotPicture::SymbolOf(int slot) const { return const_cast<PlotPicture*>(this)->SymbolOf(slot); }
+
+TagStack::TagStack() { std::iota(m_order.begin(), m_order.end(), int16_t{0}); }
+
+void TagStack::SendToBack(int slot) {
+    auto it = std::find(m_order.begin(), m_order.end(), slot);
+    if (it == m_order.end()) return;
+    std::rotate(m_order.begin(), it, it + 1);
+}
+
+TagBox TagBoxOf(const DataTag& tag, TextMeasure& measure) {
+    return {tag.left, tag.top, measure.Width(tag.caption), measure.Height(tag.caption)};
+}
+
+std::optional<int> TagAt(const PlotModel& plot, const FlightStore& flights, TextMeasure& measure, PlotPoint p) {
+    const auto& order = plot.stack.BackToFront();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const DataTag& tag = flights[*it].tag;
+        if (!tag.visible || tag.caption.empty() || p.x < tag.left || p.y < tag.top) continue;  // no need to measure
+        if (TagBoxOf(tag, measure).Contains(p)) return *it;
+    }
+    return std::nullopt;
+}
+
+}  // namespace skua

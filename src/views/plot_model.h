@@ -1,0 +1,85 @@
+#pragma once
+// What the plot shows over its chart, as plain values: the NAT track lines, every flight's
+// symbol and leader line, and the stacking order of the data tags (whose captions, places
+// and colours live in each flight slot's `tag`). The redraw rebuilds the picture; the tag
+// handlers change it in place. The canvas paints it and hit-tests the tags against it.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/flight_store.h"
+#include "core/ports.h"
+#include "plot_projection.h"
+
+namespace skua {
+
+inline constexpr int kSymbolRadius = 10;
+inline constexpr int kConflictRadii[] = {2, 5};
+
+// A flight as drawn: a circle of kSymbolRadius in `colour`, two red inner circles when in
+// conflict, and a solid green leader line from the centre to the middle of its tag.
+struct FlightSymbol {
+    int slot = -1;
+    PlotPoint centre;
+    uint32_t colour = 0;
+    bool conflict = false;
+    PlotPoint leaderEnd;
+};
+
+// A NAT track: a dotted blue line through its resolved fixes, its name in white at the
+// first one. Only tracks with at least two points are drawn.
+struct TrackLine {
+    std::string name;
+    std::vector<PlotPoint> points;
+};
+
+struct PlotPicture {
+    std::vector<TrackLine> tracks;      // drawn first, under the flights
+    std::vector<FlightSymbol> symbols;  // in slot order
+
+    // Back to the bare chart.
+    void Clear();
+    // The slot's symbol, or none when the last redraw did not draw the flight.
+    FlightSymbol* SymbolOf(int slot);
+    const FlightSymbol* SymbolOf(int slot) const;
+};
+
+// The order in which the tags lie on the plot, back to front. At first the tag of slot 0
+// lies at the back and that of slot 999 in front.
+class TagStack {
+public:
+    TagStack();
+    void SendToBack(int slot);
+    const std::array<int16_t, kScannedSlots>& BackToFront() const { return m_order; }
+
+private:
+    std::array<int16_t, kScannedSlots> m_order;
+};
+
+struct PlotModel {
+    int width = 0, height = 0;  // the plot's current size in pixels
+    PlotPicture picture;
+    TagStack stack;
+    uint64_t revision = 0;  // bumped on every change the canvas must show
+
+    void SetSize(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+        ++revision;
+    }
+    PlotProjection projection() const { return {width, height}; }
+};
+
+// A tag's place and size on the plot: its left and top, and its caption as measured.
+struct TagBox {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool Contains(PlotPoint p) const { return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height; }
+};
+TagBox TagBoxOf(const DataTag& tag, TextMeasure& measure);
+
+// The frontmost visible tag under a point of the plot, if any.
+std::optional<int> TagAt(const PlotModel& plot, const FlightStore& flights, TextMeasure& measure, PlotPoint p);
+
+}  // namespace skua

@@ -1,0 +1,107 @@
+#include "plot_redraw.h"
+
+#include "core/text.h"
+#include "plot_colours.h"
+
+namespace skua {
+
+namespace {
+
+constexpr int kNATLinesDrawn = 100;
+constexpr int kNATPiecesPerLine = 20;  // the track name and up to 19 fixes
+
+int Half(int length) { return RoundHalfEven(length / 2.0); }
+
+// A stored track line keeps the line end of a message written with CR LF; the last fix
+// must still be read as the fix it names.
+std::string_view WithoutLineEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    return line;
+}
+
+void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& projection, int slot,
+                std::string& caption) {
+    FlightSlot& f = ctx.flights[slot];
+    const PlotPoint at = projection.Project(f.PosLat, f.PosLon);
+    const int dx = at.x - f.PlotX, dy = at.y - f.PlotY;
+    f.PlotX = at.x;
+    f.PlotY = at.y;
+    f.TagX = f.TagX == -1 ? at.x : f.TagX + dx;
+    f.TagY = f.TagY == -1 ? at.y : f.TagY + dy;
+
+    // The leader line ends at the middle of the text the tag had until now.
+    const int hw = Half(ctx.ports.measure.Width(f.tag.caption));
+    const int hh = Half(ctx.ports.measure.Height(f.tag.caption));
+
+    BuildTagCaption(f, caption);
+    DataTag& tag = f.tag;
+    tag.caption = caption;
+    tag.visible = true;
+    tag.left = f.TagX;
+    tag.top = f.TagY;
+
+    const uint32_t colour = slot == ctx.state.DragSlot ? kSelectedColour : kSymbolColour;
+    const bool conflict = f.Conflicts > 0;
+    tag.textColour = conflict ? kConflictColour : colour;
+    plot.picture.symbols.push_back({slot, at, colour, conflict, {f.TagX + hw, f.TagY + hh}});
+}
+
+}  // namespace
+
+void BuildTagCaption(const FlightSlot& f, std::string& caption) {
+    caption.assign(f.Flightnum);
+    caption += "\r\n";
+    caption += f.FL;
+    caption += f.EastWest == "W" ? "<M" : ">M";
+    caption += f.Mach;
+    if (f.EQPT.empty() && f.OrigDest.empty()) return;
+    caption += "\r\n";
+    caption += f.EQPT;
+    caption += ' ';
+    caption += f.OrigDest;
+}
+
+void DrawPlot(StationContext& ctx, PlotModel& plot, const WaypointResolver& ResolveWaypoint,
+              const std::function<void()>& FetchNATMessage) {
+    plot.picture.Clear();
+    ++plot.revision;
+    if (ctx.screen.mnuNATSFDDDisplay.value != 0) DrawNATTracks(ctx, plot, ResolveWaypoint, FetchNATMessage);
+
+    const PlotProjection projection = plot.projection();
+    std::string caption;
+    caption.reserve(64);
+    for (int slot = 0; slot < kScannedSlots && !ctx.state.MouseIsDown; ++slot) {
+        FlightSlot& f = ctx.flights[slot];
+        if (!ctx.flights.IsHeld(slot)) {
+            f.tag.visible = false;
+            continue;
+        }
+        if (f.PosLat == kNoValue || f.PosLon == kNoValue) continue;
+        DrawFlight(ctx, plot, projection, slot, caption);
+    }
+}
+
+void DrawNATTracks(StationContext& ctx, PlotModel& plot, const WaypointResolver& ResolveWaypoint,
+                   const std::function<void()>& FetchNATMessage) {
+    if (!ctx.state.NATLoaded) {
+        FetchNATMessage();
+        return;
+    }
+    const PlotProjection projection = plot.projection();
+    for (int i = 0; i < kNATLinesDrawn; ++i) {
+        const std::string_view line = WithoutLineEnd(ctx.state.NATLines[i]);
+        if (line.empty()) continue;
+        TrackLine track{GetField(line, 1, " "), {}};
+        for (int piece = 2; piece <= kNATPiecesPerLine; ++piece) {
+            const std::string fix = GetField(line, piece, " ");
+            if (fix.empty()) break;  // no more pieces
+            const std::string record = ResolveWaypoint(fix);
+            if (record.empty()) continue;
+            track.points.push_back(projection.Project(LeadingNumber(GetField(record, 2, ",")),
+                                                      LeadingNumber(GetField(record, 3, ","))));
+        }
+        if (track.points.size() >= 2) plot.picture.tracks.push_back(std::move(track));
+    }
+}
+
+}  // namespace skua

@@ -1,0 +1,209 @@
+#include "views/plot_redraw.h"
+
+#include <gtest/gtest.h>
+
+#include "plot_fixture.h"
+#include "views/data_tags.h"
+#include "views/plot_colours.h"
+
+namespace skua {
+namespace {
+
+using test::PlotFixture;
+
+struct PlotRedrawTest : PlotFixture, ::testing::Test {};
+
+// 1160 x 630: 20 pixels a degree of longitude, 30 a degree of latitude.
+constexpr PlotPoint At5530{660, 300};
+
+TEST_F(PlotRedrawTest, NewFlightGetsItsTagCornerOnItsSymbolAndTheLeaderToTheTagMiddle) {
+    FlightSlot& f = AddFlight(4, "TST123", 55.0, -30.0);
+    Redraw();
+
+    EXPECT_EQ(f.PlotX, At5530.x);
+    EXPECT_EQ(f.PlotY, At5530.y);
+    EXPECT_EQ(f.TagX, At5530.x);
+    EXPECT_EQ(f.TagY, At5530.y);
+    EXPECT_TRUE(f.tag.visible);
+    EXPECT_EQ(f.tag.left, At5530.x);
+    EXPECT_EQ(f.tag.top, At5530.y);
+    EXPECT_EQ(f.tag.caption, "TST123\r\n350<M82");
+    ASSERT_EQ(plot.picture.symbols.size(), 1u);
+    const FlightSymbol& symbol = plot.picture.symbols[0];
+    EXPECT_EQ(symbol.slot, 4);
+    EXPECT_EQ(symbol.centre, At5530);
+    // The tag had no text yet, measured as one empty line: the leader line ends just below
+    // the symbol's centre.
+    EXPECT_EQ(symbol.leaderEnd, (PlotPoint{At5530.x, At5530.y + 6}));
+
+    Redraw();
+    // The fake measure: 6 pixels a character, 12 a line; "TST123" / "350<M82" is 42 x 24.
+    EXPECT_EQ(plot.picture.symbols[0].leaderEnd, (PlotPoint{At5530.x + 21, At5530.y + 12}));
+}
+
+TEST_F(PlotRedrawTest, DraggedTagKeepsItsOffsetAsTheFlightMoves) {
+    FlightSlot& f = AddFlight(0, "TST123", 55.0, -30.0);
+    Redraw();
+    Redraw();  // the tag now has its text, 42 x 24
+
+    DataTag_MouseDown(ctx, plot, 0, kLeftButton);
+    picPlot_MouseMove(ctx, plot, kLeftButton, {At5530.x + 21 + 40, At5530.y + 12});
+    picPlot_MouseUp(ctx);
+    EXPECT_EQ(f.TagX, At5530.x + 40);
+    EXPECT_EQ(f.TagY, At5530.y);
+
+    f.PosLon = -29.0;  // 20 pixels east
+    f.PosLat = 54.0;   // 30 pixels south
+    Redraw();
+    EXPECT_EQ(f.PlotX, At5530.x + 20);
+    EXPECT_EQ(f.PlotY, At5530.y + 30);
+    EXPECT_EQ(f.TagX, f.PlotX + 40);
+    EXPECT_EQ(f.TagY, f.PlotY);
+    EXPECT_EQ(f.tag.left, f.TagX);
+    EXPECT_EQ(plot.picture.symbols[0].leaderEnd, (PlotPoint{f.TagX + 21, f.TagY + 12}));
+}
+
+TEST_F(PlotRedrawTest, ColoursFollowSelectionAndConflict) {
+    struct Case {
+        const char* meaning;
+        bool selected;
+        int conflicts;
+        uint32_t circle, tag;
+    };
+    const Case cases[] = {
+        {"a flight is green", false, 0, kSymbolColour, kSymbolColour},
+        {"the selected flight is yellow", true, 0, kSelectedColour, kSelectedColour},
+        {"a conflict makes the tag red", false, 1, kSymbolColour, kConflictColour},
+        {"red wins over the selection", true, 2, kSelectedColour, kConflictColour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        FlightSlot& f = AddFlight(7, "TST123", 55.0, -30.0);
+        f.Conflicts = c.conflicts;
+        ctx.state.DragSlot = c.selected ? 7 : 3;
+        Redraw();
+        ASSERT_EQ(plot.picture.symbols.size(), 1u);
+        EXPECT_EQ(plot.picture.symbols[0].colour, c.circle);
+        EXPECT_EQ(plot.picture.symbols[0].conflict, c.conflicts > 0);
+        EXPECT_EQ(f.tag.textColour, c.tag);
+    }
+}
+
+TEST_F(PlotRedrawTest, OnlyHeldFlightsAreDrawnAndTheOthersTagsHidden) {
+    for (int state : {0, 1, 2, 3}) AddFlight(state, "TST" + std::to_string(state), 55.0, -30.0);
+    Redraw();  // all four drawn, tags shown
+    for (int state : {0, 1, 2, 3}) ctx.flights[state].HandoffState = static_cast<int16_t>(state);
+    ctx.flights[5].tag.visible = true;  // a free slot's tag
+    Redraw();
+
+    ASSERT_EQ(plot.picture.symbols.size(), 2u);
+    EXPECT_EQ(plot.picture.symbols[0].slot, 0);
+    EXPECT_EQ(plot.picture.symbols[1].slot, 2);
+    EXPECT_TRUE(ctx.flights[0].tag.visible);
+    EXPECT_FALSE(ctx.flights[1].tag.visible);
+    EXPECT_TRUE(ctx.flights[2].tag.visible);
+    EXPECT_FALSE(ctx.flights[3].tag.visible);
+    EXPECT_FALSE(ctx.flights[5].tag.visible);
+}
+
+TEST_F(PlotRedrawTest, FlightWithoutPositionKeepsItsTagAndGetsNoSymbol) {
+    FlightSlot& f = AddFlight(2, "TST123", 55.0, -30.0);
+    Redraw();
+    f.PosLat = kNoValue;
+    f.FL = "370";
+    Redraw();
+    EXPECT_TRUE(plot.picture.symbols.empty());
+    EXPECT_TRUE(f.tag.visible);
+    EXPECT_EQ(f.tag.caption, "TST123\r\n350<M82");
+    EXPECT_EQ(f.PlotX, At5530.x);
+}
+
+TEST_F(PlotRedrawTest, RedrawWhileATagIsHeldDrawsNoFlights) {
+    AddFlight(0, "TST123", 55.0, -30.0);
+    ctx.state.MouseIsDown = true;
+    ctx.screen.mnuNATSFDDDisplay.value = 1;
+    ctx.state.NATLoaded = true;
+    ctx.state.NATLines[0] = "A ERAKA MOATT";
+    Redraw();
+    EXPECT_TRUE(plot.picture.symbols.empty());
+    EXPECT_EQ(plot.picture.tracks.size(), 1u);
+    EXPECT_EQ(ctx.flights[0].TagX, -1);
+}
+
+TEST_F(PlotRedrawTest, TagCaption) {
+    struct Case {
+        const char* meaning;
+        const char *eastWest, *eqpt, *origDest, *caption;
+    };
+    const Case cases[] = {
+        {"westbound, two lines", "W", "", "", "TST123\r\n350<M82"},
+        {"eastbound", "E", "", "", "TST123\r\n350>M82"},
+        {"no direction counts as east", "", "", "", "TST123\r\n350>M82"},
+        {"equipment adds a third line", "W", "B744", "", "TST123\r\n350<M82\r\nB744 "},
+        {"origin and destination", "W", "B744", "KJFK/EGLL", "TST123\r\n350<M82\r\nB744 KJFK/EGLL"},
+        {"origin and destination alone", "E", "", "KJFK/EGLL", "TST123\r\n350>M82\r\n KJFK/EGLL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        FlightSlot f;
+        f.Flightnum = "TST123";
+        f.FL = "350";
+        f.Mach = "82";
+        f.EastWest = c.eastWest;
+        f.EQPT = c.eqpt;
+        f.OrigDest = c.origDest;
+        std::string caption = "left over";
+        BuildTagCaption(f, caption);
+        EXPECT_EQ(caption, c.caption);
+    }
+}
+
+TEST_F(PlotRedrawTest, OverlayWithoutMessageFetchesOnEveryRedrawAndDrawsNoTracks) {
+    ctx.screen.mnuNATSFDDDisplay.value = 1;
+    ctx.state.NATLines[0] = "A ERAKA MOATT";
+    Redraw();
+    Redraw();
+    EXPECT_EQ(fetches, 2);
+    EXPECT_TRUE(plot.picture.tracks.empty());
+
+    ctx.screen.mnuNATSFDDDisplay.value = 0;
+    Redraw();
+    EXPECT_EQ(fetches, 2);
+}
+
+TEST_F(PlotRedrawTest, TracksRunThroughTheirResolvedFixes) {
+    ctx.screen.mnuNATSFDDDisplay.value = 1;
+    ctx.state.NATLoaded = true;
+    auto& lines = ctx.state.NATLines;
+    lines[0] = "A ERAKA  XYZZY 5530 MOATT\r";  // unknown fix left out, CR of the message ignored
+    lines[1] = "B ERAKA";                      // one fix: nothing, not even the name
+    lines[3] = "C 5020 5030";                  // empty lines in between are skipped
+    lines[100] = "D 5020 5030";                // beyond the hundred lines drawn
+    Redraw();
+
+    ASSERT_EQ(plot.picture.tracks.size(), 2u);
+    const TrackLine& a = plot.picture.tracks[0];
+    EXPECT_EQ(a.name, "A");
+    ASSERT_EQ(a.points.size(), 3u);
+    EXPECT_EQ(a.points[0], PlotProjection(1160, 630).Project(58.0, -10.0));
+    EXPECT_EQ(a.points[1], At5530);
+    EXPECT_EQ(a.points[2], PlotProjection(1160, 630).Project(58.025, -59.9283));
+    EXPECT_EQ(plot.picture.tracks[1].name, "C");
+    EXPECT_EQ(std::count(resolved.begin(), resolved.end(), "MOATT"), 1);
+    EXPECT_EQ(std::count(resolved.begin(), resolved.end(), "MOATT\r"), 0);
+}
+
+TEST_F(PlotRedrawTest, TrackTakesAtMostNineteenFixes) {
+    ctx.screen.mnuNATSFDDDisplay.value = 1;
+    ctx.state.NATLoaded = true;
+    std::string line = "E";
+    for (int lon = 10; lon < 40; ++lon) line += " 55" + std::to_string(lon);
+    ctx.state.NATLines[0] = line;
+    Redraw();
+    ASSERT_EQ(plot.picture.tracks.size(), 1u);
+    EXPECT_EQ(plot.picture.tracks[0].points.size(), 19u);
+    EXPECT_EQ(plot.picture.tracks[0].points.back(), PlotProjection(1160, 630).Project(55.0, -28.0));
+}
+
+}  // namespace
+}  // namespace skua
