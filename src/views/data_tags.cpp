@@ -6,8 +6,6 @@ namespace skua {
 
 namespace {
 
-int Half(int length) { return RoundHalfEven(length / 2.0); }
-
 // Recolours the flight's circle where the picture has it. A flight that the last redraw did
 // not draw (deleted, handed off, without a position) gets no circle: drawing one at its
 // stale plot position would show a flight where there is none.
@@ -67,17 +65,16 @@ void picPlot_MouseMove(StationContext& ctx, PlotModel& plot, int buttons, PlotPo
     // next flight in the slot starts with a fresh tag beside its symbol.
     if (!ctx.flights.IsOccupied(s)) return;
     FlightSlot& f = ctx.flights[s];
-    const int hw = Half(ctx.ports.measure.Width(f.tag.caption));
-    const int hh = Half(ctx.ports.measure.Height(f.tag.caption));
+    const PlotPoint half = HalfTagSize(plot, s, f.tag.caption, ctx.ports.measure);
 
-    f.TagX = RoundHalfEven(pointer.x - hw);  // held within the plot's coordinate range
-    f.TagY = RoundHalfEven(pointer.y - hh);
+    f.TagX = RoundHalfEven(pointer.x - half.x);  // held within the plot's coordinate range
+    f.TagY = RoundHalfEven(pointer.y - half.y);
     st.DragStartX = f.TagX;
     st.DragStartY = f.TagY;
     f.tag.left = f.TagX;
     f.tag.top = f.TagY;
     if (FlightSymbol* symbol = plot.picture.SymbolOf(s)) {
-        symbol->leaderEnd = {f.TagX + hw, f.TagY + hh};
+        symbol->leaderEnd = {f.TagX + half.x, f.TagY + half.y};
         symbol->colour = kSelectedColour;
     }
     ++plot.revision;

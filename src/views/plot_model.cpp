@@ -25,8 +25,24 @@ void TagStack::SendToBack(int slot) {
     std::rotate(m_order.begin(), it, it + 1);
 }
 
-TagBox TagBoxOf(const DataTag& tag, TextMeasure& measure) {
-    return {tag.left, tag.top, measure.Width(tag.caption), measure.Height(tag.caption)};
+TagSizes::Size TagSizes::Of(int slot, const std::string& caption, TextMeasure& measure) const {
+    Entry& e = m_entries[slot];
+    if (!e.measured || e.caption != caption) {
+        e.caption = caption;
+        e.size = {measure.Width(caption), measure.Height(caption)};
+        e.measured = true;
+    }
+    return e.size;
+}
+
+PlotPoint HalfTagSize(const PlotModel& plot, int slot, const std::string& caption, TextMeasure& measure) {
+    const TagSizes::Size size = plot.tagSizes.Of(slot, caption, measure);
+    return {RoundHalfEven(size.width / 2.0), RoundHalfEven(size.height / 2.0)};
+}
+
+TagBox TagBoxOf(const PlotModel& plot, int slot, const DataTag& tag, TextMeasure& measure) {
+    const TagSizes::Size size = plot.tagSizes.Of(slot, tag.caption, measure);
+    return {tag.left, tag.top, size.width, size.height};
 }
 
 std::optional<int> TagAt(const PlotModel& plot, const FlightStore& flights, TextMeasure& measure, PlotPoint p) {
@@ -34,7 +50,7 @@ std::optional<int> TagAt(const PlotModel& plot, const FlightStore& flights, Text
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const DataTag& tag = flights[*it].tag;
         if (!tag.visible || tag.caption.empty() || p.x < tag.left || p.y < tag.top) continue;  // no need to measure
-        if (TagBoxOf(tag, measure).Contains(p)) return *it;
+        if (TagBoxOf(plot, *it, tag, measure).Contains(p)) return *it;
     }
     return std::nullopt;
 }

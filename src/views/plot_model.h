@@ -58,10 +58,29 @@ private:
     std::array<int16_t, kScannedSlots> m_order;
 };
 
+// Width and height of each tag's caption, measured again only when the caption changes, so
+// that a redraw of a thousand flights does not measure a thousand texts.
+class TagSizes {
+public:
+    struct Size {
+        int width = 0, height = 0;
+    };
+    Size Of(int slot, const std::string& caption, TextMeasure& measure) const;
+
+private:
+    struct Entry {
+        bool measured = false;
+        std::string caption;
+        Size size;
+    };
+    mutable std::array<Entry, kScannedSlots> m_entries;
+};
+
 struct PlotModel {
     int width = 0, height = 0;  // the plot's current size in pixels
     PlotPicture picture;
     TagStack stack;
+    TagSizes tagSizes;
     uint64_t revision = 0;  // bumped on every change the canvas must show
 
     void SetSize(int newWidth, int newHeight) {
@@ -77,7 +96,11 @@ struct TagBox {
     int left = 0, top = 0, width = 0, height = 0;
     bool Contains(PlotPoint p) const { return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height; }
 };
-TagBox TagBoxOf(const DataTag& tag, TextMeasure& measure);
+// Half the caption's width and height, rounded: from a tag's top left corner to its
+// middle, where the leader line ends.
+PlotPoint HalfTagSize(const PlotModel& plot, int slot, const std::string& caption, TextMeasure& measure);
+
+TagBox TagBoxOf(const PlotModel& plot, int slot, const DataTag& tag, TextMeasure& measure);
 
 // The frontmost visible tag under a point of the plot, if any.
 std::optional<int> TagAt(const PlotModel& plot, const FlightStore& flights, TextMeasure& measure, PlotPoint p);

@@ -10,8 +10,6 @@ namespace {
 constexpr int kNATLinesDrawn = 100;
 constexpr int kNATPiecesPerLine = 20;  // the track name and up to 19 fixes
 
-int Half(int length) { return RoundHalfEven(length / 2.0); }
-
 // A stored track line keeps the line end of a message written with CR LF; the last fix
 // must still be read as the fix it names.
 std::string_view WithoutLineEnd(std::string_view line) {
@@ -30,8 +28,7 @@ void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& proj
     f.TagY = f.TagY == -1 ? at.y : f.TagY + dy;
 
     // The leader line ends at the middle of the text the tag had until now.
-    const int hw = Half(ctx.ports.measure.Width(f.tag.caption));
-    const int hh = Half(ctx.ports.measure.Height(f.tag.caption));
+    const PlotPoint half = HalfTagSize(plot, slot, f.tag.caption, ctx.ports.measure);
 
     BuildTagCaption(f, caption);
     DataTag& tag = f.tag;
@@ -43,7 +40,7 @@ void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& proj
     const uint32_t colour = slot == ctx.state.DragSlot ? kSelectedColour : kSymbolColour;
     const bool conflict = f.Conflicts > 0;
     tag.textColour = conflict ? kConflictColour : colour;
-    plot.picture.symbols.push_back({slot, at, colour, conflict, {f.TagX + hw, f.TagY + hh}});
+    plot.picture.symbols.push_back({slot, at, colour, conflict, {f.TagX + half.x, f.TagY + half.y}});
 }
 
 }  // namespace
