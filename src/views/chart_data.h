@@ -6,11 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace skua {
+#include "nav/geo_point.h"
 
-struct GeoPoint {
-    double latDeg = 0, lonDeg = 0;
-};
+namespace skua {
 
 struct Airport {
     std::string icao;

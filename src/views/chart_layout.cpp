@@ -4,6 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/text.h"
+#include "nav/waypoint_resolver.h"
+#include "nav/waypoint_table.h"
+
 namespace skua {
 
 namespace {
@@ -34,6 +38,18 @@ void AddGraticule(ChartDrawing& drawing, const PlotProjection& projection) {
 }
 
 }  // namespace
+
+std::vector<ChartFix> WaypointTableFixes() {
+    std::vector<ChartFix> fixes;
+    for (std::string_view row : kWaypointTable) {
+        std::string name = GetField(row, 1, ",");
+        const std::optional<GeoPoint> position = RecordPosition(row);
+        const bool seen =
+            std::any_of(fixes.begin(), fixes.end(), [&](const ChartFix& f) { return f.name == name; });
+        if (!seen && position) fixes.push_back({std::move(name), *position});
+    }
+    return fixes;
+}
 
 std::vector<ChartFix> CoordinateFixes(const std::vector<ChartFix>& namedFixes) {
     std::vector<ChartFix> fixes;

@@ -58,11 +58,11 @@ void BuildTagCaption(const FlightSlot& f, std::string& caption) {
     caption += f.OrigDest;
 }
 
-void DrawPlot(StationContext& ctx, PlotModel& plot, const WaypointResolver& ResolveWaypoint,
+void DrawPlot(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
               const std::function<void()>& FetchNATMessage) {
     plot.picture.Clear();
     ++plot.revision;
-    if (ctx.screen.mnuNATSFDDDisplay.value != 0) DrawNATTracks(ctx, plot, ResolveWaypoint, FetchNATMessage);
+    if (ctx.screen.mnuNATSFDDDisplay.value != 0) DrawNATTracks(ctx, plot, resolver, FetchNATMessage);
 
     const PlotProjection projection = plot.projection();
     std::string caption;
@@ -78,7 +78,7 @@ void DrawPlot(StationContext& ctx, PlotModel& plot, const WaypointResolver& Reso
     }
 }
 
-void DrawNATTracks(StationContext& ctx, PlotModel& plot, const WaypointResolver& ResolveWaypoint,
+void DrawNATTracks(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
                    const std::function<void()>& FetchNATMessage) {
     if (!ctx.state.NATLoaded) {
         FetchNATMessage();
@@ -92,10 +92,8 @@ void DrawNATTracks(StationContext& ctx, PlotModel& plot, const WaypointResolver&
         for (int piece = 2; piece <= kNATPiecesPerLine; ++piece) {
             const std::string fix = GetField(line, piece, " ");
             if (fix.empty()) break;  // no more pieces
-            const std::string record = ResolveWaypoint(fix);
-            if (record.empty()) continue;
-            track.points.push_back(projection.Project(LeadingNumber(GetField(record, 2, ",")),
-                                                      LeadingNumber(GetField(record, 3, ","))));
+            if (const std::optional<GeoPoint> p = resolver.ResolvePosition(fix))
+                track.points.push_back(projection.Project(p->latDeg, p->lonDeg));
         }
         if (track.points.size() >= 2) plot.picture.tracks.push_back(std::move(track));
     }

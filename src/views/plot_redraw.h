@@ -5,12 +5,10 @@
 #include <string>
 
 #include "core/station_context.h"
+#include "nav/waypoint_resolver.h"
 #include "plot_model.h"
 
 namespace skua {
-
-// A fix name to its position record "name,lat,lon", "" when unknown.
-using WaypointResolver = std::function<std::string(const std::string& name)>;
 
 // The tag text: callsign, then level, direction arrow ("<" westbound, else ">"), "M" and
 // Mach; a third line with equipment and origin/destination unless both are empty. Lines
@@ -22,13 +20,14 @@ void BuildTagCaption(const FlightSlot& f, std::string& caption);
 // keep their tag as it was; tags of flights not held are hidden. A tag moves with its
 // symbol, keeping the offset the controller dragged it to. Stops at the slot where it finds
 // a tag held (MouseIsDown), so it never overwrites a drag.
-void DrawPlot(StationContext& ctx, PlotModel& plot, const WaypointResolver& ResolveWaypoint,
+void DrawPlot(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
               const std::function<void()>& FetchNATMessage);
 
 // The first 100 track lines of the NAT message as dotted lines through their resolved
-// fixes (at most 19), with the track letter at the first; without a loaded message it asks
-// for one instead and draws nothing.
-void DrawNATTracks(StationContext& ctx, PlotModel& plot, const WaypointResolver& ResolveWaypoint,
+// fixes (at most 19; an unknown fix is left out, and reported once by the resolver), with
+// the track letter at the first; without a loaded message it asks for one instead and draws
+// nothing.
+void DrawNATTracks(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
                    const std::function<void()>& FetchNATMessage);
 
 }  // namespace skua

@@ -49,6 +49,15 @@ TEST(ChartData, BuiltInChartCoversTheBoxWithAMargin) {
     EXPECT_LE(east, -3.0);
 }
 
+TEST(ChartLayout, WaypointTableFixesNameEachFixOnceAtItsFirstRow) {
+    const std::vector<ChartFix> fixes = WaypointTableFixes();
+    EXPECT_EQ(fixes.size(), 194u);
+    auto mibno = std::find_if(fixes.begin(), fixes.end(), [](const ChartFix& f) { return f.name == "MIBNO"; });
+    ASSERT_NE(mibno, fixes.end());
+    EXPECT_DOUBLE_EQ(mibno->position.latDeg, 65.5833);
+    EXPECT_DOUBLE_EQ(mibno->position.lonDeg, -62.5333);
+}
+
 TEST(ChartLayout, CoordinateFixesAlongTheMeridiansGiveWayToNamedFixes) {
     const std::vector<ChartFix> named{{"DOGAL", {54.0, -15.0}}};
     const std::vector<ChartFix> fixes = CoordinateFixes(named);

@@ -1,7 +1,6 @@
 #pragma once
 // A station context with fake ports and a plot of the chart's own size, and a way to put a
 // held flight at a position.
-#include <map>
 #include <string>
 
 #include "core/station_context.h"
@@ -17,23 +16,13 @@ struct PlotFixture {
     FakePorts fakes;
     StationContext ctx{fakes.ports(), folder.path()};
     PlotModel plot;
-    std::map<std::string, std::string> fixes{{"ERAKA", "ERAKA,58.0000,-10.0000"}, {"MOATT", "MOATT,58.0250,-59.9283"}};
-    std::vector<std::string> resolved;  // names asked for, in order
+    WaypointResolver resolver{ctx.history, fakes.clock};
     int fetches = 0;
 
     PlotFixture() { plot.SetSize(1160, 630); }  // 20 pixels a degree of longitude, 30 of latitude
 
-    WaypointResolver resolver() {
-        return [this](const std::string& name) {
-            resolved.push_back(name);
-            if (auto it = fixes.find(name); it != fixes.end()) return it->second;
-            if (name.size() == 4) return name + "," + name.substr(0, 2) + ",-" + name.substr(2);
-            return std::string();
-        };
-    }
-
     void Redraw() {
-        DrawPlot(ctx, plot, resolver(), [this] { ++fetches; });
+        DrawPlot(ctx, plot, resolver, [this] { ++fetches; });
     }
 
     FlightSlot& AddFlight(int slot, const std::string& callsign, double latDeg, double lonDeg) {

@@ -175,7 +175,7 @@ TEST_F(PlotRedrawTest, TracksRunThroughTheirResolvedFixes) {
     ctx.screen.mnuNATSFDDDisplay.value = 1;
     ctx.state.NATLoaded = true;
     auto& lines = ctx.state.NATLines;
-    lines[0] = "A ERAKA  XYZZY 5530 MOATT\r";  // unknown fix left out, CR of the message ignored
+    lines[0] = "A ERAKA  XYZZY 5530 MOATT\r";  // unknown fix left out, the message's CR ignored
     lines[1] = "B ERAKA";                      // one fix: nothing, not even the name
     lines[3] = "C 5020 5030";                  // empty lines in between are skipped
     lines[100] = "D 5020 5030";                // beyond the hundred lines drawn
@@ -189,8 +189,10 @@ TEST_F(PlotRedrawTest, TracksRunThroughTheirResolvedFixes) {
     EXPECT_EQ(a.points[1], At5530);
     EXPECT_EQ(a.points[2], PlotProjection(1160, 630).Project(58.025, -59.9283));
     EXPECT_EQ(plot.picture.tracks[1].name, "C");
-    EXPECT_EQ(std::count(resolved.begin(), resolved.end(), "MOATT"), 1);
-    EXPECT_EQ(std::count(resolved.begin(), resolved.end(), "MOATT\r"), 0);
+    // Only the unknown fix is reported, once.
+    Redraw();
+    EXPECT_EQ(resolver.UnidentifiedCount(), 1);
+    EXPECT_EQ(ctx.screen.listHistory.lines.back(), "1415 UNID WPT XYZZY");
 }
 
 TEST_F(PlotRedrawTest, TrackTakesAtMostNineteenFixes) {
