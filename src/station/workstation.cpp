@@ -3,7 +3,11 @@
 #include "core/version.h"
 #include "core/zulu.h"
 #include "ops/clearance_entry.h"
+#include "ops/flight_delete.h"
 #include "ops/line_opening.h"
+#include "ops/position_report.h"
+#include "ops/session_commands.h"
+#include "training/practice_traffic.h"
 #include "views/flight_lists.h"
 #include "views/transfers_view.h"
 
@@ -51,6 +55,14 @@ void Workstation::RegisterHandlers() {
     OnClick(s.cmdCancelNewFlightPlan, [this] { cmdCancelNewFlightPlan_Click(m_ctx); });
     OnClick(s.lblWPT1, [this] { lblWPT1_Click(m_ctx); });
     OnClick(s.lblWPT1Z, [this] { lblWPT1Z_Click(m_ctx); });
+    OnClick(s.cmdPositionReport, [this] { cmdPositionReport_Click(m_ctx, m_resolver); });
+    OnClick(s.cmdViewDelete, [this] { cmdViewDelete_Click(m_ctx); });
+    // Commands.
+    OnClick(s.cmdDelete, [this] { cmdDelete_Click(m_ctx); });
+    OnClick(s.Command4, [this] { Command4_Click(m_ctx, m_resolver); });
+    OnClick(s.cmdImportCSV, [this] { cmdImportCSV_Click(m_ctx); });
+    // Menus.
+    OnClick(s.mnuFileSaveSession, [this] { SaveSession(m_ctx); });
 }
 
 std::vector<std::string> Workstation::HistoryBanner() {
@@ -90,6 +102,8 @@ void Workstation::Form_Load() {
     s.listNetworkTrack.SetLines(std::move(tracks));
     s.listNetworkFacility.SetCurrent(0);
     s.listNetworkTrack.SetCurrent(0);
+
+    LoadSession(m_ctx);
 
     st.DragSlot = -1;
 }
@@ -138,6 +152,7 @@ bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
             // In the scratchpad Enter also starts a new line there.
             const bool consumed = focusedControl != m_ctx.screen.txt_scratchpad.name;
             if (m_ctx.state.EntryMode == "new") cmdNewFlightPlan_Click(m_ctx, m_resolver);
+            else if (m_ctx.state.EntryMode == "edit") cmdPositionReport_Click(m_ctx, m_resolver);
             return consumed;
         }
         case Key::Escape:
@@ -152,7 +167,16 @@ bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
 bool Workstation::Form_QueryUnload() {
     const DialogAnswer answer = m_ctx.ports.dialogs.Ask(
         {"Save session before closing?", "TERMINATE SKUAS", DialogButtons::YesNoCancel, DialogIcon::Question});
-    return answer == DialogAnswer::Cancel;
+    if (answer == DialogAnswer::Cancel) return true;
+    if (answer == DialogAnswer::Yes && !SaveSession(m_ctx)) {
+        // Ending now would lose every flight: stay open, so the controller can make room
+        // on the disk and save again, or close with No on purpose.
+        m_ctx.ports.dialogs.Ask({"The workstation stays open so that no flight is lost. Close it again and answer "
+                                 "No to quit without saving.",
+                                 "TERMINATE SKUAS", DialogButtons::Ok, DialogIcon::Exclamation});
+        return true;
+    }
+    return false;
 }
 
 // The periodic parts below are filled in by the parts that own them.

@@ -33,7 +33,8 @@ public:
     // Enter and Escape as the window sees them before the focused control; returns true
     // when the key is consumed. `focusedControl` is the name of the control with the focus.
     bool Form_KeyPress(Key key, const std::string& focusedControl);
-    // Asks whether to save; returns true when the close is cancelled.
+    // Asks whether to save, and saves on Yes; returns true when the close is cancelled:
+    // on Cancel, and when the save failed.
     bool Form_QueryUnload();
 
     // A click (button, label, menu entry, check box, option button, single click on a list

@@ -1,0 +1,77 @@
+#include "position_report.h"
+
+#include <cmath>
+#include <optional>
+
+#include "core/field_text.h"
+#include "core/text.h"
+#include "core/zulu.h"
+#include "form_fields.h"
+#include "nav/estimate.h"
+#include "views/flight_lists.h"
+
+namespace skua {
+
+namespace {
+
+constexpr std::string_view kClearField = "/";
+
+// An empty box leaves the field, "/" clears it, anything else is stored by the field's rule.
+void ReportField(std::string& field, std::string_view typed, std::string (*rule)(std::string_view)) {
+    if (typed.empty()) return;
+    field = typed == kClearField ? std::string() : rule(typed);
+}
+
+// The slot that the form's sequence label names, while it still holds the form's flight.
+std::optional<int> ReportedSlot(const StationContext& ctx) {
+    const double number = std::floor(LeadingNumber(ctx.screen.lblSequence.text));
+    if (!(number >= 0 && number < kScannedSlots)) return std::nullopt;
+    const int slot = static_cast<int>(number);
+    if (!ctx.flights.IsOccupied(slot) || ctx.flights[slot].Flightnum != ctx.screen.txtFlightnum.text)
+        return std::nullopt;
+    return slot;
+}
+
+}  // namespace
+
+std::string ReportFL(std::string_view typed) { return StorableText(Left(Trim(typed), 3)); }
+std::string ReportMach(std::string_view typed) { return StorableText(Trim(typed)); }
+
+void ApplyReport(const ScreenModel& s, FlightSlot& f) {
+    ReportField(f.WPT1, s.txtWPT1.text, FormWPT1);
+    ReportField(f.WPT1Z, s.txtWPT1Z.text, FormWPT1Z);
+    ReportField(f.WPT2, s.txtWPT2.text, FormWPT2);
+    ReportField(f.WPT2Z, s.txtWPT2Z.text, FormAsTyped);
+    ReportField(f.WPT3, s.txtWPT3.text, FormAsTyped);
+    ReportField(f.FL, s.txtFL.text, ReportFL);
+    ReportField(f.Mach, s.txtMach.text, ReportMach);
+    StoreDescriptiveFields(s, f);
+}
+
+std::string ReportLine(const std::string& zulu, const FlightSlot& f) {
+    return zulu + " OPR/ " + f.Flightnum + " " + f.WPT1 + " AT " + f.WPT1Z + " F" + f.FL + " M" + f.Mach + " / EST " +
+           f.WPT2 + " AT " + f.WPT2Z + " /NEXT " + f.WPT3;
+}
+
+void cmdPositionReport_Click(StationContext& ctx, WaypointResolver& resolver) {
+    ctx.state.EntryMode = "";
+    const std::optional<int> slot = ReportedSlot(ctx);
+    if (!slot) {
+        ctx.history.AddAndSelect("MESG/ " + ctx.screen.txtFlightnum.text +
+                                 " is no longer in the flight table, report not stored");
+        cmdList_Click(ctx);
+        return;
+    }
+    FlightSlot& f = ctx.flights[*slot];
+    ApplyReport(ctx.screen, f);
+    if (f.WPT2Z.empty())
+        f.WPT2Z = EstimateZulu(resolver, ctx.ports.clock, f.WPT1, f.WPT1Z, f.WPT2, f.FL, f.Mach);
+
+    const std::string line = ReportLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f);
+    ctx.history.Add(line);
+    ctx.history.AppendLog(line);
+    ctx.history.SelectLast();
+    cmdList_Click(ctx);
+}
+
+}  // namespace skua

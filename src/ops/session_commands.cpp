@@ -1,0 +1,118 @@
+#include "session_commands.h"
+
+#include <filesystem>
+#include <string>
+
+#include "core/latin1.h"
+#include "core/session_file.h"
+#include "core/strip_sheet.h"
+#include "core/whole_file.h"
+#include "views/flight_lists.h"
+
+namespace skua {
+
+namespace {
+
+constexpr const char* kSessionFile = "skua.dat";
+constexpr const char* kStripSheet = "skua.csv";
+// Far more than 1000 flights ever take; a larger file is not one of ours.
+constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr const char* kSaveTitle = "SAVE SESSION";
+constexpr const char* kLoadTitle = "Initialize";
+
+// "resources/skua.dat" as the controller knows it.
+std::string Shown(const char* fileName) { return std::string("resources/") + fileName; }
+
+void Tell(StationContext& ctx, std::string text, const char* title) {
+    ctx.ports.dialogs.Ask({std::move(text), title, DialogButtons::Ok, DialogIcon::Exclamation});
+}
+
+bool Present(const std::filesystem::path& file) {
+    std::error_code ec;
+    // A file that cannot even be looked at is taken as present, so reading it tells why.
+    return std::filesystem::exists(file, ec) || ec;
+}
+
+// Why the file could not be replaced, "" when it was.
+std::string Write(const std::filesystem::path& file, const std::string& text) {
+    return ReplaceFile(file, Utf8ToLatin1(text));
+}
+
+// "MESG/ skua.dat: 3 records not loaded: 2 damaged, 1 callsign already in the table", or ""
+// when every record was loaded.
+std::string SkippedNotice(const char* fileName, const RecordsPlaced& r) {
+    const int skipped = r.damaged + r.duplicates + r.noRoom;
+    if (skipped == 0) return {};
+    std::string parts;
+    auto part = [&parts](int count, const char* what) {
+        if (count == 0) return;
+        parts += (parts.empty() ? ": " : ", ") + std::to_string(count) + " " + what;
+    };
+    part(r.damaged, "unreadable");
+    part(r.duplicates, r.duplicates == 1 ? "callsign already in the table" : "callsigns already in the table");
+    part(r.noRoom, "beyond the 1000 slots");
+    return "MESG/ " + std::string(fileName) + ": " + std::to_string(skipped) +
+           (skipped == 1 ? " record not loaded" : " records not loaded") + parts;
+}
+
+// Reads one of the two files and puts its flights into the table, then logs `logLine`,
+// tells what was skipped and shows the main list. A file that cannot be read changes
+// nothing.
+void LoadFlights(StationContext& ctx, const char* fileName, RecordsPlaced (*load)(std::string_view, FlightStore&),
+                 const char* logLine) {
+    const FileRead read = ReadWholeFile(ctx.ResourcesFolder() / fileName, kMaxFileBytes);
+    if (!read.ok) {
+        Tell(ctx, "The flights in " + Shown(fileName) + " could not be read: " + read.error + ".", kLoadTitle);
+        return;
+    }
+    const RecordsPlaced placed = load(Latin1ToUtf8(read.bytes), ctx.flights);
+    ctx.history.AppendLog(logLine);
+    if (std::string notice = SkippedNotice(fileName, placed); !notice.empty()) ctx.history.AddAndSelect(notice);
+    cmdList_Click(ctx);
+}
+
+}  // namespace
+
+bool SaveSession(StationContext& ctx) {
+    const std::filesystem::path folder = ctx.ResourcesFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        Tell(ctx, "The session was not saved: the folder \"resources\" cannot be created (" + ec.message() + ").",
+             kSaveTitle);
+        return false;
+    }
+    const std::string sessionError = Write(folder / kSessionFile, SessionText(ctx.flights));
+    const std::string sheetError = Write(folder / kStripSheet, StripSheetText(ctx.flights));
+    if (!sessionError.empty())
+        Tell(ctx, "The session was not saved: " + Shown(kSessionFile) + " cannot be written (" + sessionError +
+                      "). The previous session file is unchanged.", kSaveTitle);
+    if (!sheetError.empty())
+        Tell(ctx, "The strip sheet " + Shown(kStripSheet) + " cannot be written (" + sheetError +
+                      "). The previous strip sheet is unchanged.", kSaveTitle);
+    if (!sessionError.empty()) return false;
+    ctx.history.AddAndSelect("MESG/ session saved");
+    return true;
+}
+
+void LoadSession(StationContext& ctx) {
+    if (!Present(ctx.ResourcesFolder() / kSessionFile)) return;
+    const DialogAnswer answer =
+        ctx.ports.dialogs.Ask({"Load previous session?", kLoadTitle, DialogButtons::YesNo, DialogIcon::Question});
+    if (answer != DialogAnswer::Yes) return;
+    LoadFlights(ctx, kSessionFile, LoadSessionText, "Previous session loaded");
+}
+
+void cmdImportCSV_Click(StationContext& ctx) {
+    if (!Present(ctx.ResourcesFolder() / kStripSheet)) {
+        ctx.ports.dialogs.Ask(
+            {"Could not find skua.csv file in Resources folder", kAppTitle, DialogButtons::Ok, DialogIcon::None});
+        return;
+    }
+    const DialogAnswer answer =
+        ctx.ports.dialogs.Ask({"Import from CSV?", kLoadTitle, DialogButtons::YesNo, DialogIcon::Question});
+    if (answer != DialogAnswer::Yes) return;
+    LoadFlights(ctx, kStripSheet, ImportStripSheetText, "CSV loaded");
+}
+
+}  // namespace skua

@@ -1,0 +1,129 @@
+#include "ops/flight_delete.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "../support/fakes.h"
+#include "../support/temp_folder.h"
+#include "ops/open_flight.h"
+#include "views/flight_lists.h"
+
+namespace skua {
+namespace {
+
+struct FlightDeleteTest : ::testing::Test {
+    test::TempFolder folder;
+    test::FakePorts fakes;  // 14:15 UTC
+    StationContext ctx{fakes.ports(), folder.path()};
+    ScreenModel& s = ctx.screen;
+
+    void SetUp() override {
+        for (auto [slot, callsign] : {std::pair{2, "ABC123"}, std::pair{5, "DLH400"}}) {
+            FlightSlot& f = ctx.flights[slot];
+            f.Flightnum = callsign;
+            f.WPT1 = "5030";
+            f.WPT1Z = "1319";
+            f.FL = "350";
+            f.Mach = "82";
+            f.HandoffState = 2;
+            f.HandoffFacility = "EGGX";
+            f.PosLat = 50;
+            f.tag.visible = true;
+        }
+        cmdList_Click(ctx);
+    }
+
+    // Makes the main list's line of the flight current.
+    void SelectInList(const std::string& callsign) {
+        for (size_t i = 0; i < s.List1.lines.size(); ++i)
+            if (s.List1.lines[i].rfind(callsign + " ", 0) == 0) s.List1.SetCurrent(static_cast<int>(i));
+    }
+
+    std::string Log() {
+        std::ifstream in(folder.path() / "skua.log", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+struct Way {
+    const char* name;
+    std::function<void(FlightDeleteTest&, const std::string&)> choose;
+    void (*command)(StationContext&);
+};
+
+const Way kWays[] = {
+    {"DEL on the main list", [](FlightDeleteTest& t, const std::string& cs) { t.SelectInList(cs); }, cmdDelete_Click},
+    {"DELETE in the form", [](FlightDeleteTest& t, const std::string& cs) { OpenFlight(t.ctx, cs); },
+     cmdViewDelete_Click},
+};
+
+TEST_F(FlightDeleteTest, ConfirmedDeleteClearsTheSlotAndWritesTheDelLine) {
+    for (const Way& way : kWays) {
+        SetUp();
+        way.choose(*this, "ABC123");
+        way.command(ctx);
+
+        ASSERT_FALSE(fakes.dialogs.asked.empty()) << way.name;
+        const DialogRequest& asked = fakes.dialogs.asked.back();
+        EXPECT_EQ(asked.text, "Delete ABC123?") << way.name;
+        EXPECT_EQ(asked.title, "DELETE") << way.name;
+        EXPECT_EQ(asked.buttons, DialogButtons::OkCancel) << way.name;
+
+        const FlightSlot& f = ctx.flights[2];
+        EXPECT_FALSE(ctx.flights.IsOccupied(2)) << way.name;
+        EXPECT_EQ(f.WPT1, "") << way.name;
+        EXPECT_EQ(f.HandoffState, 0) << way.name;
+        EXPECT_EQ(f.HandoffFacility, "") << way.name;
+        EXPECT_EQ(f.PosLat, kNoValue) << way.name;
+        EXPECT_FALSE(f.tag.visible) << way.name;
+        EXPECT_TRUE(ctx.flights.IsOccupied(5)) << way.name;
+
+        EXPECT_EQ(s.listHistory.lines.back(), "1415 DEL/ ABC123") << way.name;
+        EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1) << way.name;
+        EXPECT_EQ(s.List1.lines, MainListLines(ctx.flights)) << way.name;
+        EXPECT_TRUE(s.List1.visible && !s.Frame1.visible) << way.name;
+    }
+    EXPECT_EQ(Log(), "1415 DEL/ ABC123\r\n1415 DEL/ ABC123\r\n");
+}
+
+TEST_F(FlightDeleteTest, CancelOrAFlightNoLongerThereChangesNothing) {
+    for (const Way& way : kWays) {
+        SetUp();
+        way.choose(*this, "ABC123");
+        fakes.dialogs.answers = {DialogAnswer::Cancel};
+        way.command(ctx);
+        EXPECT_TRUE(ctx.flights.IsOccupied(2)) << way.name;
+
+        way.choose(*this, "ABC123");
+        ctx.flights[2].Flightnum = "ABC999";  // changed behind the list's or form's back
+        way.command(ctx);
+        EXPECT_EQ(fakes.dialogs.asked.back().text, "Delete ABC123?") << way.name;
+        EXPECT_TRUE(ctx.flights.IsOccupied(2)) << way.name;
+    }
+    EXPECT_EQ(s.listHistory.lines.size(), 0u);
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(FlightDeleteTest, HeaderLineAsksButDeletesNothingAndNoLineAsksNothing) {
+    s.List1.SetCurrent(0);
+    ASSERT_EQ(s.List1.CurrentText().rfind("---------", 0), 0u);
+    cmdDelete_Click(ctx);
+    EXPECT_EQ(fakes.dialogs.asked.back().text, "Delete ---------?");
+    EXPECT_TRUE(ctx.flights.IsOccupied(2) && ctx.flights.IsOccupied(5));
+    EXPECT_TRUE(s.listHistory.lines.empty());
+
+    fakes.dialogs.asked.clear();
+    s.List1.SetCurrent(-1);
+    cmdDelete_Click(ctx);
+    s.txtFlightnum.text = "";
+    cmdViewDelete_Click(ctx);
+    EXPECT_TRUE(fakes.dialogs.asked.empty());
+}
+
+}  // namespace
+}  // namespace skua

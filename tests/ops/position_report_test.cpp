@@ -1,0 +1,191 @@
+#include "ops/position_report.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "../support/fakes.h"
+#include "../support/temp_folder.h"
+#include "ops/clearance_entry.h"
+#include "ops/open_flight.h"
+#include "views/flight_lists.h"
+
+namespace skua {
+namespace {
+
+struct PositionReportTest : ::testing::Test {
+    test::TempFolder folder;
+    test::FakePorts fakes;  // 14:15 UTC
+    StationContext ctx{fakes.ports(), folder.path()};
+    WaypointResolver resolver{ctx.history, fakes.clock};
+    ScreenModel& s = ctx.screen;
+
+    FlightSlot& Put(int slot, const std::string& callsign) {
+        FlightSlot& f = ctx.flights[slot];
+        f.Flightnum = callsign;
+        f.WPT1 = "5020";
+        f.WPT1Z = "1230";
+        f.FL = "350";
+        f.Mach = "82";
+        f.WPT2 = "5030";
+        f.WPT2Z = "1319";
+        f.WPT3 = "5040";
+        f.EastWest = "W";
+        f.Fplan = "5020 5030 5040";
+        f.Track = "C";
+        f.SELCAL = "ABCD";
+        f.OrigDest = "EGLLKJFK";
+        f.EQPT = "B744";
+        f.Notes = "REQ 370";
+        return f;
+    }
+
+    std::string Log() {
+        std::ifstream in(folder.path() / "skua.log", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+std::vector<std::string> Fields(const FlightSlot& f) {
+    return {f.Flightnum, f.WPT1,  f.WPT1Z,  f.FL,       f.Mach, f.WPT2,  f.WPT2Z,         f.WPT3,
+            f.EastWest,  f.Fplan, f.Track,  f.SELCAL,   f.OrigDest, f.EQPT, f.Notes, std::to_string(f.Inbound)};
+}
+
+TEST_F(PositionReportTest, EachBoxFollowsItsFieldsRule) {
+    using Box = Control ScreenModel::*;
+    using Field = std::string FlightSlot::*;
+    struct Case {
+        const char* name;
+        Box box;
+        const char* typed;
+        Field field;
+        const char* expected;
+    } cases[] = {
+        {"empty box keeps the point", &ScreenModel::txtWPT1, "", &FlightSlot::WPT1, "5020"},
+        {"slash clears the point", &ScreenModel::txtWPT1, "/", &FlightSlot::WPT1, ""},
+        {"point: 5 characters, upper case", &ScreenModel::txtWPT1, "abcdefg", &FlightSlot::WPT1, "ABCDE"},
+        {"only a lone slash clears", &ScreenModel::txtWPT1, " /", &FlightSlot::WPT1, " /"},
+        {"time over the point", &ScreenModel::txtWPT1Z, "1302", &FlightSlot::WPT1Z, "1302"},
+        {"time: 5 characters", &ScreenModel::txtWPT1Z, "130299", &FlightSlot::WPT1Z, "13029"},
+        {"slash clears the time", &ScreenModel::txtWPT1Z, "/", &FlightSlot::WPT1Z, ""},
+        {"next point upper case", &ScreenModel::txtWPT2, "dogal", &FlightSlot::WPT2, "DOGAL"},
+        {"slash clears the next point", &ScreenModel::txtWPT2, "/", &FlightSlot::WPT2, ""},
+        {"estimate as typed", &ScreenModel::txtWPT2Z, "1322", &FlightSlot::WPT2Z, "1322"},
+        {"point after as typed", &ScreenModel::txtWPT3, "abc", &FlightSlot::WPT3, "abc"},
+        {"slash clears the point after", &ScreenModel::txtWPT3, "/", &FlightSlot::WPT3, ""},
+        {"level trimmed, 3 characters", &ScreenModel::txtFL, " 3700 ", &FlightSlot::FL, "370"},
+        {"slash clears the level", &ScreenModel::txtFL, "/", &FlightSlot::FL, ""},
+        {"blanks around a slash keep it", &ScreenModel::txtFL, " / ", &FlightSlot::FL, "/"},
+        {"Mach trimmed", &ScreenModel::txtMach, " 84 ", &FlightSlot::Mach, "84"},
+        {"airspeed kept, not converted", &ScreenModel::txtMach, "T480", &FlightSlot::Mach, "T480"},
+        {"slash clears the Mach", &ScreenModel::txtMach, "/", &FlightSlot::Mach, ""},
+        {"separators typed become blanks", &ScreenModel::txtWPT3, "a||b\r\nc", &FlightSlot::WPT3, "a b c"},
+        {"origin and destination: 9, upper", &ScreenModel::txtOrigDest, "egll/kjfk/x", &FlightSlot::OrigDest,
+         "EGLL/KJFK"},
+        {"descriptive field emptied", &ScreenModel::txtOrigDest, "", &FlightSlot::OrigDest, ""},
+        {"equipment: 4, upper", &ScreenModel::txtEQPT, "b744x", &FlightSlot::EQPT, "B744"},
+        {"SELCAL upper", &ScreenModel::txtSELCAL, "efgh", &FlightSlot::SELCAL, "EFGH"},
+        {"track upper", &ScreenModel::txtTrack, "d", &FlightSlot::Track, "D"},
+        {"route upper", &ScreenModel::txtFplan, "dct lomsi", &FlightSlot::Fplan, "DCT LOMSI"},
+        {"notes as typed", &ScreenModel::txtNotes, "climb||when able", &FlightSlot::Notes, "climb when able"},
+    };
+    for (const Case& c : cases) {
+        Put(3, "ABC123");
+        OpenFlight(ctx, "ABC123");
+        (s.*c.box).text = c.typed;
+        FlightSlot expected = ctx.flights[3];
+        expected.*c.field = c.expected;
+
+        cmdPositionReport_Click(ctx, resolver);
+        EXPECT_EQ(Fields(ctx.flights[3]), Fields(expected)) << c.name;
+    }
+}
+
+TEST_F(PositionReportTest, NothingTypedWritesTheUnchangedRouteAndShowsTheList) {
+    Put(3, "ABC123");
+    ctx.flights[3].Inbound = 1;  // an inbound flight reports in the same form
+    OpenFlight(ctx, "ABC123");
+    cmdPositionReport_Click(ctx, resolver);
+
+    const std::string line = "1415 OPR/ ABC123 5020 AT 1230 F350 M82 / EST 5030 AT 1319 /NEXT 5040";
+    EXPECT_EQ(s.listHistory.lines.back(), line);
+    EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1);
+    EXPECT_EQ(Log(), line + "\r\n");
+    EXPECT_EQ(ctx.state.EntryMode, "");
+    EXPECT_EQ(ctx.flights[3].Inbound, 1);
+    EXPECT_FALSE(s.Frame1.visible);
+    EXPECT_TRUE(s.List1.visible);
+    EXPECT_EQ(s.List1.lines, MainListLines(ctx.flights));
+}
+
+TEST_F(PositionReportTest, MovingOnePointAlongKeepsTheOldEstimateUnlessClearedOrTyped) {
+    struct Case {
+        const char* name;
+        const char* typedEstimate;
+        const char* expectedEstimate;
+    } cases[] = {
+        {"estimate box empty: old estimate kept", "", "1319"},
+        {"estimate cleared: fresh estimate for the new next point", "/", "1408"},
+        {"estimate typed", "1410", "1410"},
+    };
+    for (const Case& c : cases) {
+        Put(3, "ABC123");
+        OpenFlight(ctx, "ABC123");
+        lblWPT1Z_Click(ctx);
+        s.txtWPT1Z.text = "1319";
+        s.txtWPT2Z.text = c.typedEstimate;
+        cmdPositionReport_Click(ctx, resolver);
+
+        const FlightSlot& f = ctx.flights[3];
+        EXPECT_EQ(f.WPT1, "5030") << c.name;
+        EXPECT_EQ(f.WPT1Z, "1319") << c.name;
+        EXPECT_EQ(f.WPT2, "5040") << c.name;
+        EXPECT_EQ(f.WPT2Z, c.expectedEstimate) << c.name;
+        EXPECT_EQ(f.WPT3, "5040") << c.name;
+    }
+}
+
+TEST_F(PositionReportTest, UnknownNextPointLeavesTheEstimateEmptyAndIsReportedFirst) {
+    Put(3, "ABC123");
+    OpenFlight(ctx, "ABC123");
+    s.txtWPT2.text = "nowhr";
+    s.txtWPT2Z.text = "/";
+    cmdPositionReport_Click(ctx, resolver);
+
+    EXPECT_EQ(ctx.flights[3].WPT2Z, "");
+    const auto& lines = s.listHistory.lines;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "1415 UNID WPT NOWHR");
+    EXPECT_EQ(lines.back(), "1415 OPR/ ABC123 5020 AT 1230 F350 M82 / EST NOWHR AT  /NEXT 5040");
+}
+
+TEST_F(PositionReportTest, FlightGoneFromItsSlotWhileTheFormWasOpenIsNotWrittenTo) {
+    struct Case {
+        const char* name;
+        const char* nowInSlot;  // "" when the slot was freed
+    } cases[] = {{"deleted", ""}, {"slot taken by another flight", "XYZ789"}};
+    for (const Case& c : cases) {
+        Put(3, "ABC123");
+        OpenFlight(ctx, "ABC123");
+        ctx.flights.ClearSlot(3);
+        if (*c.nowInSlot) Put(3, c.nowInSlot);
+        const std::vector<std::string> before = Fields(ctx.flights[3]);
+        s.txtWPT1.text = "5030";
+        s.txtWPT1Z.text = "1319";
+        s.txtNotes.text = "report for the old flight";
+
+        cmdPositionReport_Click(ctx, resolver);
+        EXPECT_EQ(Fields(ctx.flights[3]), before) << c.name;
+        EXPECT_EQ(s.listHistory.lines.back(), "MESG/ ABC123 is no longer in the flight table, report not stored")
+            << c.name;
+        EXPECT_EQ(ctx.state.EntryMode, "") << c.name;
+        EXPECT_FALSE(s.Frame1.visible) << c.name;
+    }
+    EXPECT_EQ(Log(), "");
+}
+
+}  // namespace
+}  // namespace skua
