@@ -1,21 +1,12 @@
 #include "core/history_log.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
+#include "../support/file_contents.h"
 #include "../support/temp_folder.h"
 
 namespace skua {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(HistoryLog, LogLinesEndInCrLfAndAreLatin1) {
     test::TempFolder folder;
@@ -25,7 +16,7 @@ TEST(HistoryLog, LogLinesEndInCrLfAndAreLatin1) {
     log.AppendLog("1432 DEL/ TST123");
     log.AppendLog("conflict \xC2\xAB");
     EXPECT_TRUE(log.LogExists());
-    EXPECT_EQ(ReadFile(folder.path() / "skua.log"), "1432 DEL/ TST123\r\nconflict \xAB\r\n");
+    EXPECT_EQ(test::FileContents(folder.path() / "skua.log"), "1432 DEL/ TST123\r\nconflict \xAB\r\n");
     EXPECT_TRUE(history.lines.empty());
 }
 

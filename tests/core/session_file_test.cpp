@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/sample_flight.h"
+
 namespace skua {
 namespace {
 
@@ -23,13 +25,6 @@ FlightSlot Flight(std::string callsign) {
     f.EQPT = "B744";
     f.Notes = "climb when able";
     return f;
-}
-
-// The stored fields, as the session file carries them, for comparing two flights.
-std::vector<std::string> StoredFields(const FlightSlot& f) {
-    return {f.Flightnum, f.WPT1, f.WPT1Z, f.FL, f.Mach, f.WPT2, f.WPT2Z, f.WPT3, f.EastWest,
-            std::to_string(f.Inbound), f.Fplan, f.Track, f.SELCAL, f.OrigDest, f.EQPT, f.Notes,
-            std::to_string(f.HandoffState), f.HandoffFacility, f.HandoffTime};
 }
 
 TEST(SessionFile, LineIsNineteenFieldsEachFollowedByTheSeparator) {
@@ -74,7 +69,8 @@ TEST(SessionFile, VariedFlightsComeBackTheSameAndPackedInTheirOrder) {
     FlightStore loaded;
     RecordsPlaced outcome = LoadSessionText(text, loaded);
     EXPECT_EQ(outcome.placed, 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(StoredFields(loaded[i]), StoredFields(saved[slots[i]])) << "slot " << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(test::StoredFields(loaded[i]), test::StoredFields(saved[slots[i]])) << "slot " << i;
     EXPECT_FALSE(loaded.IsOccupied(4));
     // Derived fields are not carried: a loaded slot starts as a cleared one.
     EXPECT_EQ(loaded[0].PosLat, kNoValue);

@@ -1,28 +1,19 @@
 #include "core/whole_file.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
+#include "../support/file_contents.h"
 #include "../support/temp_folder.h"
 
 namespace skua {
 namespace {
-
-std::string Contents(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(WholeFile, ReplaceWritesAllBytesAndLeavesNothingBeside) {
     test::TempFolder folder;
     const auto file = folder.path() / "skua.dat";
     EXPECT_EQ(ReplaceFile(file, std::string("old\r\n\0\xFF", 7)), "");
     EXPECT_EQ(ReplaceFile(file, "new\r\n"), "");
-    EXPECT_EQ(Contents(file), "new\r\n");
+    EXPECT_EQ(test::FileContents(file), "new\r\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "skua.dat.new"));
 }
 
@@ -33,7 +24,7 @@ TEST(WholeFile, FailedReplaceKeepsTheOldFileAndSaysWhy) {
     // The file beside cannot be created: a folder stands in its place.
     std::filesystem::create_directory(folder.path() / "skua.dat.new");
     EXPECT_NE(ReplaceFile(file, "new"), "");
-    EXPECT_EQ(Contents(file), "previous session\r\n");
+    EXPECT_EQ(test::FileContents(file), "previous session\r\n");
 
     EXPECT_NE(ReplaceFile(folder.path() / "missing" / "skua.dat", "x"), "");
 }

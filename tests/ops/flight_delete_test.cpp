@@ -1,12 +1,12 @@
 #include "ops/flight_delete.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "../support/fakes.h"
+#include "../support/file_contents.h"
+#include "../support/sample_flight.h"
 #include "../support/temp_folder.h"
 #include "ops/open_flight.h"
 #include "views/flight_lists.h"
@@ -22,12 +22,7 @@ struct FlightDeleteTest : ::testing::Test {
 
     void SetUp() override {
         for (auto [slot, callsign] : {std::pair{2, "ABC123"}, std::pair{5, "DLH400"}}) {
-            FlightSlot& f = ctx.flights[slot];
-            f.Flightnum = callsign;
-            f.WPT1 = "5030";
-            f.WPT1Z = "1319";
-            f.FL = "350";
-            f.Mach = "82";
+            FlightSlot& f = test::PutSampleFlight(ctx.flights, slot, callsign);
             f.HandoffState = 2;
             f.HandoffFacility = "EGGX";
             f.PosLat = 50;
@@ -42,12 +37,7 @@ struct FlightDeleteTest : ::testing::Test {
             if (s.List1.lines[i].rfind(callsign + " ", 0) == 0) s.List1.SetCurrent(static_cast<int>(i));
     }
 
-    std::string Log() {
-        std::ifstream in(folder.path() / "skua.log", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Log() { return test::FileContents(folder.path() / "skua.log"); }
 };
 
 struct Way {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/context_fixture.h"
+#include "../support/sample_flight.h"
 #include "ops/handoff_record.h"
 #include "ops/line_opening.h"
 #include "views/flight_lists.h"
@@ -11,25 +12,8 @@ namespace skua {
 namespace {
 
 struct OpenFlightTest : test::ContextFixture {
-
     FlightSlot& Put(int slot, const std::string& callsign) {
-        FlightSlot& f = ctx.flights[slot];
-        f.Flightnum = callsign;
-        f.WPT1 = "5020";
-        f.WPT1Z = "1230";
-        f.FL = "350";
-        f.Mach = "82";
-        f.WPT2 = "5030";
-        f.WPT2Z = "1319";
-        f.WPT3 = "5040";
-        f.EastWest = "W";
-        f.Fplan = "DCT";
-        f.Track = "A";
-        f.SELCAL = "ABCD";
-        f.OrigDest = "EGLLKJFK";
-        f.EQPT = "B744";
-        f.Notes = "REQ 370";
-        return f;
+        return test::PutSampleFlight(ctx.flights, slot, callsign);
     }
 };
 

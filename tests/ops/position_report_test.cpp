@@ -1,11 +1,10 @@
 #include "ops/position_report.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "../support/fakes.h"
+#include "../support/file_contents.h"
+#include "../support/sample_flight.h"
 #include "../support/temp_folder.h"
 #include "ops/clearance_entry.h"
 #include "ops/open_flight.h"
@@ -22,37 +21,11 @@ struct PositionReportTest : ::testing::Test {
     ScreenModel& s = ctx.screen;
 
     FlightSlot& Put(int slot, const std::string& callsign) {
-        FlightSlot& f = ctx.flights[slot];
-        f.Flightnum = callsign;
-        f.WPT1 = "5020";
-        f.WPT1Z = "1230";
-        f.FL = "350";
-        f.Mach = "82";
-        f.WPT2 = "5030";
-        f.WPT2Z = "1319";
-        f.WPT3 = "5040";
-        f.EastWest = "W";
-        f.Fplan = "5020 5030 5040";
-        f.Track = "C";
-        f.SELCAL = "ABCD";
-        f.OrigDest = "EGLLKJFK";
-        f.EQPT = "B744";
-        f.Notes = "REQ 370";
-        return f;
+        return test::PutSampleFlight(ctx.flights, slot, callsign);
     }
 
-    std::string Log() {
-        std::ifstream in(folder.path() / "skua.log", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Log() { return test::FileContents(folder.path() / "skua.log"); }
 };
-
-std::vector<std::string> Fields(const FlightSlot& f) {
-    return {f.Flightnum, f.WPT1,  f.WPT1Z,  f.FL,       f.Mach, f.WPT2,  f.WPT2Z,         f.WPT3,
-            f.EastWest,  f.Fplan, f.Track,  f.SELCAL,   f.OrigDest, f.EQPT, f.Notes, std::to_string(f.Inbound)};
-}
 
 TEST_F(PositionReportTest, EachBoxFollowsItsFieldsRule) {
     using Box = Control ScreenModel::*;
@@ -100,7 +73,7 @@ TEST_F(PositionReportTest, EachBoxFollowsItsFieldsRule) {
         expected.*c.field = c.expected;
 
         cmdPositionReport_Click(ctx, resolver);
-        EXPECT_EQ(Fields(ctx.flights[3]), Fields(expected)) << c.name;
+        EXPECT_EQ(test::StoredFields(ctx.flights[3]), test::StoredFields(expected)) << c.name;
     }
 }
 
@@ -172,13 +145,13 @@ TEST_F(PositionReportTest, FlightGoneFromItsSlotWhileTheFormWasOpenIsNotWrittenT
         OpenFlight(ctx, "ABC123");
         ctx.flights.ClearSlot(3);
         if (*c.nowInSlot) Put(3, c.nowInSlot);
-        const std::vector<std::string> before = Fields(ctx.flights[3]);
+        const std::vector<std::string> before = test::StoredFields(ctx.flights[3]);
         s.txtWPT1.text = "5030";
         s.txtWPT1Z.text = "1319";
         s.txtNotes.text = "report for the old flight";
 
         cmdPositionReport_Click(ctx, resolver);
-        EXPECT_EQ(Fields(ctx.flights[3]), before) << c.name;
+        EXPECT_EQ(test::StoredFields(ctx.flights[3]), before) << c.name;
         EXPECT_EQ(s.listHistory.lines.back(), "MESG/ ABC123 is no longer in the flight table, report not stored")
             << c.name;
         EXPECT_EQ(ctx.state.EntryMode, "") << c.name;

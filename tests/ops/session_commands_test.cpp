@@ -2,11 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "../support/fakes.h"
+#include "../support/file_contents.h"
+#include "../support/sample_flight.h"
 #include "../support/temp_folder.h"
 #include "views/flight_lists.h"
 
@@ -15,19 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void Write(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-std::string Reference(const char* name) { return Contents(fs::path(SKUA_OPS_TEST_DATA) / name); }
+std::string Reference(const char* name) { return test::FileContents(fs::path(SKUA_OPS_TEST_DATA) / name); }
 
 struct SessionCommandsTest : ::testing::Test {
     test::TempFolder folder;
@@ -74,21 +68,15 @@ struct SessionCommandsTest : ::testing::Test {
         b.HandoffTime = "0125";
     }
 
-    std::string Log() { return Contents(folder.path() / "skua.log"); }
+    std::string Log() { return test::FileContents(folder.path() / "skua.log"); }
 };
-
-std::vector<std::string> StoredFields(const FlightSlot& f) {
-    return {f.Flightnum, f.WPT1, f.WPT1Z, f.FL, f.Mach, f.WPT2, f.WPT2Z, f.WPT3, f.EastWest,
-            std::to_string(f.Inbound), f.Fplan, f.Track, f.SELCAL, f.OrigDest, f.EQPT, f.Notes,
-            std::to_string(f.HandoffState), f.HandoffFacility, f.HandoffTime};
-}
 
 TEST_F(SessionCommandsTest, SaveWritesBothFilesByteForByteAndCreatesTheFolder) {
     PutReferenceFlights(ctx);
     ASSERT_FALSE(fs::exists(folder.path() / "resources"));
     EXPECT_TRUE(SaveSession(ctx));
-    EXPECT_EQ(Contents(dat), Reference("two_flights.dat"));
-    EXPECT_EQ(Contents(csv), Reference("two_flights.csv"));
+    EXPECT_EQ(test::FileContents(dat), Reference("two_flights.dat"));
+    EXPECT_EQ(test::FileContents(csv), Reference("two_flights.csv"));
     EXPECT_FALSE(fs::exists(folder.path() / "resources" / "skua.dat.new"));
     EXPECT_EQ(s.listHistory.lines.back(), "MESG/ session saved");
     EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1);
@@ -98,8 +86,8 @@ TEST_F(SessionCommandsTest, SaveWritesBothFilesByteForByteAndCreatesTheFolder) {
 
 TEST_F(SessionCommandsTest, EmptyTableSavesTheEmptyFilesAndLoadingThemStillLogs) {
     EXPECT_TRUE(SaveSession(ctx));
-    EXPECT_EQ(Contents(dat), Reference("empty_table.dat"));
-    EXPECT_EQ(Contents(csv), Reference("empty_table.csv"));
+    EXPECT_EQ(test::FileContents(dat), Reference("empty_table.dat"));
+    EXPECT_EQ(test::FileContents(csv), Reference("empty_table.csv"));
 
     LoadSession(ctx);
     EXPECT_FALSE(ctx.flights.IsOccupied(0));
@@ -117,10 +105,10 @@ TEST_F(SessionCommandsTest, SavedFlightsComeBackPackedInTheirOrderAtTheNextStart
     EXPECT_EQ(nextRun.dialogs.asked[0].text, "Load previous session?");
     EXPECT_EQ(nextRun.dialogs.asked[0].title, "Initialize");
     EXPECT_EQ(nextRun.dialogs.asked[0].buttons, DialogButtons::YesNo);
-    EXPECT_EQ(StoredFields(next.flights[0]), StoredFields(ctx.flights[4]));
-    EXPECT_EQ(StoredFields(next.flights[1]), StoredFields(ctx.flights[9]));
+    EXPECT_EQ(test::StoredFields(next.flights[0]), test::StoredFields(ctx.flights[4]));
+    EXPECT_EQ(test::StoredFields(next.flights[1]), test::StoredFields(ctx.flights[9]));
     EXPECT_FALSE(next.flights.IsOccupied(2));
-    EXPECT_EQ(Contents(folder.path() / "skua.log"), "Previous session loaded\r\n");
+    EXPECT_EQ(test::FileContents(folder.path() / "skua.log"), "Previous session loaded\r\n");
     EXPECT_TRUE(next.screen.listHistory.lines.empty());
     EXPECT_TRUE(next.screen.List1.visible);
     EXPECT_EQ(next.screen.List1.lines, MainListLines(next.flights));
@@ -135,7 +123,7 @@ TEST_F(SessionCommandsTest, NoSessionFileAsksNothingAndNoLeavesTheFileAlone) {
     LoadSession(ctx);
     EXPECT_EQ(fakes.dialogs.asked.size(), 1u);
     EXPECT_FALSE(ctx.flights.IsOccupied(0));
-    EXPECT_EQ(Contents(dat), Reference("two_flights.dat"));
+    EXPECT_EQ(test::FileContents(dat), Reference("two_flights.dat"));
     EXPECT_EQ(Log(), "");
 }
 
@@ -160,8 +148,8 @@ TEST_F(SessionCommandsTest, FilesThatCannotBeWrittenAreReportedAndTheOldOnesKept
     fs::create_directory(folder.path() / "resources" / "skua.csv.new");
 
     EXPECT_FALSE(SaveSession(ctx));
-    EXPECT_EQ(Contents(dat), "previous session\r\n");
-    EXPECT_EQ(Contents(csv), "previous sheet\r\n");
+    EXPECT_EQ(test::FileContents(dat), "previous session\r\n");
+    EXPECT_EQ(test::FileContents(csv), "previous sheet\r\n");
     ASSERT_EQ(fakes.dialogs.asked.size(), 2u);
     EXPECT_EQ(fakes.dialogs.asked[0].title, "SAVE SESSION");
     EXPECT_EQ(fakes.dialogs.asked[0].text,
@@ -190,8 +178,10 @@ TEST_F(SessionCommandsTest, FilesThatCannotBeReadAreReportedAndTheTableKept) {
     LoadSession(ctx);
     cmdImportCSV_Click(ctx);
     ASSERT_EQ(fakes.dialogs.asked.size(), 4u);  // question, notice, question, notice
-    EXPECT_EQ(fakes.dialogs.asked[1].text, "The flights in resources/skua.dat could not be read: it is not a plain file.");
-    EXPECT_EQ(fakes.dialogs.asked[3].text, "The flights in resources/skua.csv could not be read: it is not a plain file.");
+    EXPECT_EQ(fakes.dialogs.asked[1].text,
+              "The flights in resources/skua.dat could not be read: it is not a plain file.");
+    EXPECT_EQ(fakes.dialogs.asked[3].text,
+              "The flights in resources/skua.csv could not be read: it is not a plain file.");
     EXPECT_EQ(fakes.dialogs.asked[3].title, "Initialize");
     EXPECT_EQ(ctx.flights[0].Flightnum, "OWN1");
     EXPECT_FALSE(ctx.flights.IsOccupied(1));

@@ -2,11 +2,12 @@
 // flight opened, reported with the keyboard, deleted, and the session saved on closing.
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "../support/fakes.h"
+#include "../support/file_contents.h"
+#include "../support/sample_flight.h"
 #include "../support/temp_folder.h"
 #include "station/workstation.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct WorkingAFlightTest : ::testing::Test {
     test::TempFolder folder;
     test::FakePorts fakes;  // 14:15 UTC
@@ -29,17 +23,7 @@ struct WorkingAFlightTest : ::testing::Test {
     ScreenModel& s = ws.screen();
     fs::path dat = folder.path() / "resources" / "skua.dat";
 
-    void Put(int slot, const std::string& callsign) {
-        FlightSlot& f = ws.flights()[slot];
-        f.Flightnum = callsign;
-        f.WPT1 = "5020";
-        f.WPT1Z = "1230";
-        f.FL = "350";
-        f.Mach = "82";
-        f.WPT2 = "5030";
-        f.WPT2Z = "1319";
-        f.WPT3 = "5040";
-    }
+    void Put(int slot, const std::string& callsign) { test::PutSampleFlight(ws.flights(), slot, callsign); }
 
     void SelectInMainList(const std::string& callsign) {
         ws.Click("cmdList");
@@ -85,7 +69,7 @@ TEST_F(WorkingAFlightTest, CommandsReachTheirHandlers) {
     EXPECT_EQ(s.txtFlightnum.text, "DAL0");  // the fake's draws are all 0
 
     ws.Click("mnuFileSaveSession");
-    EXPECT_EQ(ReadFile(dat), "\r\n");
+    EXPECT_EQ(test::FileContents(dat), "\r\n");
 
     fakes.dialogs.asked.clear();
     ws.Click("cmdImportCSV");
@@ -101,7 +85,7 @@ TEST_F(WorkingAFlightTest, ClosingWithYesSavesAndTheNextStartOffersTheSession) {
 
     fakes.dialogs.answers = {DialogAnswer::Yes};
     EXPECT_FALSE(ws.Form_QueryUnload());
-    EXPECT_NE(ReadFile(dat).find("ABC123||"), std::string::npos);
+    EXPECT_NE(test::FileContents(dat).find("ABC123||"), std::string::npos);
 
     test::FakePorts nextRun;
     Workstation next(nextRun.ports(), folder.path());

@@ -1,22 +1,13 @@
 #include "station/workstation.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "../support/fakes.h"
+#include "../support/file_contents.h"
 #include "../support/temp_folder.h"
 
 namespace skua {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct WorkstationTest : ::testing::Test {
     test::TempFolder folder;
@@ -26,14 +17,14 @@ struct WorkstationTest : ::testing::Test {
 
 TEST_F(WorkstationTest, FirstStartWritesVersionLineThenNewSessionLines) {
     ws.Form_Load();
-    const std::string first = ReadFile(folder.path() / "skua.log");
+    const std::string first = test::FileContents(folder.path() / "skua.log");
     EXPECT_EQ(first.rfind("SKUA 1R309 ", 0), 0u);
     EXPECT_EQ(first.substr(first.size() - 2), "\r\n");
 
     Workstation second(fakes.ports(), folder.path());
     fakes.clock.local = {2026, 12, 5, 9, 8, 7};
     second.Form_Load();
-    EXPECT_EQ(ReadFile(folder.path() / "skua.log"), first + "New Session. 05/12/2026 09:08:07\r\n");
+    EXPECT_EQ(test::FileContents(folder.path() / "skua.log"), first + "New Session. 05/12/2026 09:08:07\r\n");
 }
 
 TEST_F(WorkstationTest, StartUpShowsBannersAndFillsTheSignOnLists) {
