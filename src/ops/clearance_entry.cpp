@@ -3,11 +3,11 @@
 
 #include "core/text.h"
 #include "core/zulu.h"
+#include "flight_event.h"
 #include "form_fields.h"
 #include "form_notice.h"
 #include "nav/dme.h"
 #include "nav/estimate.h"
-#include "views/flight_lists.h"
 
 namespace skua {
 
@@ -68,11 +68,7 @@ void cmdNewFlightPlan_Click(StationContext& ctx, WaypointResolver& resolver) {
     s.lblFrame1.text = f.Flightnum;
     f.EastWest = s.opt1West.value != 0 ? "W" : "E";
 
-    const std::string line = ClearanceLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f);
-    ctx.history.AddAndSelect(line);
-    ctx.history.AppendLog(line);
-    ctx.history.SelectLast();
-    cmdList_Click(ctx);
+    RecordFlightEvent(ctx, ClearanceLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f));
 }
 
 }  // namespace skua

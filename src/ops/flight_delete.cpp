@@ -4,7 +4,7 @@
 
 #include "core/text.h"
 #include "core/zulu.h"
-#include "views/flight_lists.h"
+#include "flight_event.h"
 
 namespace skua {
 
@@ -21,11 +21,7 @@ void DeleteFlight(StationContext& ctx, const std::string& callsign) {
     if (!slot) return;
     ctx.flights.ClearSlot(*slot);
 
-    const std::string line = FormatHHNN(ZuluNow(ctx.ports.clock)) + " DEL/ " + callsign;
-    ctx.history.Add(line);
-    ctx.history.AppendLog(line);
-    ctx.history.SelectLast();
-    cmdList_Click(ctx);
+    RecordFlightEvent(ctx, FormatHHNN(ZuluNow(ctx.ports.clock)) + " DEL/ " + callsign);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/field_text.h"
 #include "core/text.h"
 #include "core/zulu.h"
+#include "flight_event.h"
 #include "form_fields.h"
 #include "nav/estimate.h"
 #include "views/flight_lists.h"
@@ -67,11 +68,7 @@ void cmdPositionReport_Click(StationContext& ctx, WaypointResolver& resolver) {
     if (f.WPT2Z.empty())
         f.WPT2Z = EstimateZulu(resolver, ctx.ports.clock, f.WPT1, f.WPT1Z, f.WPT2, f.FL, f.Mach);
 
-    const std::string line = ReportLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f);
-    ctx.history.Add(line);
-    ctx.history.AppendLog(line);
-    ctx.history.SelectLast();
-    cmdList_Click(ctx);
+    RecordFlightEvent(ctx, ReportLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f));
 }
 
 }  // namespace skua

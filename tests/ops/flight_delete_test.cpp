@@ -4,22 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/file_contents.h"
+#include "../support/context_fixture.h"
 #include "../support/sample_flight.h"
-#include "../support/temp_folder.h"
 #include "ops/open_flight.h"
 #include "views/flight_lists.h"
 
 namespace skua {
 namespace {
 
-struct FlightDeleteTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;  // 14:15 UTC
-    StationContext ctx{fakes.ports(), folder.path()};
-    ScreenModel& s = ctx.screen;
-
+struct FlightDeleteTest : test::ContextFixture {
     void SetUp() override {
         for (auto [slot, callsign] : {std::pair{2, "ABC123"}, std::pair{5, "DLH400"}}) {
             FlightSlot& f = test::PutSampleFlight(ctx.flights, slot, callsign);
@@ -36,8 +29,6 @@ struct FlightDeleteTest : ::testing::Test {
         for (size_t i = 0; i < s.List1.lines.size(); ++i)
             if (s.List1.lines[i].rfind(callsign + " ", 0) == 0) s.List1.SetCurrent(static_cast<int>(i));
     }
-
-    std::string Log() { return test::FileContents(folder.path() / "skua.log"); }
 };
 
 struct Way {
@@ -78,7 +69,7 @@ TEST_F(FlightDeleteTest, ConfirmedDeleteClearsTheSlotAndWritesTheDelLine) {
         EXPECT_EQ(s.List1.lines, MainListLines(ctx.flights)) << way.name;
         EXPECT_TRUE(s.List1.visible && !s.Frame1.visible) << way.name;
     }
-    EXPECT_EQ(Log(), "1415 DEL/ ABC123\r\n1415 DEL/ ABC123\r\n");
+    EXPECT_EQ(LogText(), "1415 DEL/ ABC123\r\n1415 DEL/ ABC123\r\n");
 }
 
 TEST_F(FlightDeleteTest, CancelOrAFlightNoLongerThereChangesNothing) {
@@ -96,7 +87,7 @@ TEST_F(FlightDeleteTest, CancelOrAFlightNoLongerThereChangesNothing) {
         EXPECT_TRUE(ctx.flights.IsOccupied(2)) << way.name;
     }
     EXPECT_EQ(s.listHistory.lines.size(), 0u);
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(LogText(), "");
 }
 
 TEST_F(FlightDeleteTest, HeaderLineAsksButDeletesNothingAndNoLineAsksNothing) {

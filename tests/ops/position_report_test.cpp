@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/file_contents.h"
+#include "../support/context_fixture.h"
 #include "../support/sample_flight.h"
-#include "../support/temp_folder.h"
 #include "ops/clearance_entry.h"
 #include "ops/open_flight.h"
 #include "views/flight_lists.h"
@@ -13,18 +11,12 @@
 namespace skua {
 namespace {
 
-struct PositionReportTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;  // 14:15 UTC
-    StationContext ctx{fakes.ports(), folder.path()};
+struct PositionReportTest : test::ContextFixture {
     WaypointResolver resolver{ctx.history, fakes.clock};
-    ScreenModel& s = ctx.screen;
 
     FlightSlot& Put(int slot, const std::string& callsign) {
         return test::PutSampleFlight(ctx.flights, slot, callsign);
     }
-
-    std::string Log() { return test::FileContents(folder.path() / "skua.log"); }
 };
 
 TEST_F(PositionReportTest, EachBoxFollowsItsFieldsRule) {
@@ -86,7 +78,7 @@ TEST_F(PositionReportTest, NothingTypedWritesTheUnchangedRouteAndShowsTheList) {
     const std::string line = "1415 OPR/ ABC123 5020 AT 1230 F350 M82 / EST 5030 AT 1319 /NEXT 5040";
     EXPECT_EQ(s.listHistory.lines.back(), line);
     EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1);
-    EXPECT_EQ(Log(), line + "\r\n");
+    EXPECT_EQ(LogText(), line + "\r\n");
     EXPECT_EQ(ctx.state.EntryMode, "");
     EXPECT_EQ(ctx.flights[3].Inbound, 1);
     EXPECT_FALSE(s.Frame1.visible);
@@ -157,7 +149,7 @@ TEST_F(PositionReportTest, FlightGoneFromItsSlotWhileTheFormWasOpenIsNotWrittenT
         EXPECT_EQ(ctx.state.EntryMode, "") << c.name;
         EXPECT_FALSE(s.Frame1.visible) << c.name;
     }
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(LogText(), "");
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
+#include "../support/context_fixture.h"
 #include "../support/file_contents.h"
 #include "../support/sample_flight.h"
-#include "../support/temp_folder.h"
 #include "views/flight_lists.h"
 
 namespace skua {
@@ -23,11 +22,7 @@ void Write(const fs::path& p, const std::string& bytes) {
 
 std::string Reference(const char* name) { return test::FileContents(fs::path(SKUA_OPS_TEST_DATA) / name); }
 
-struct SessionCommandsTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    StationContext ctx{fakes.ports(), folder.path()};
-    ScreenModel& s = ctx.screen;
+struct SessionCommandsTest : test::ContextFixture {
     fs::path dat = folder.path() / "resources" / "skua.dat";
     fs::path csv = folder.path() / "resources" / "skua.csv";
 
@@ -67,8 +62,6 @@ struct SessionCommandsTest : ::testing::Test {
         b.HandoffFacility = "EGGX";
         b.HandoffTime = "0125";
     }
-
-    std::string Log() { return test::FileContents(folder.path() / "skua.log"); }
 };
 
 TEST_F(SessionCommandsTest, SaveWritesBothFilesByteForByteAndCreatesTheFolder) {
@@ -80,7 +73,7 @@ TEST_F(SessionCommandsTest, SaveWritesBothFilesByteForByteAndCreatesTheFolder) {
     EXPECT_FALSE(fs::exists(folder.path() / "resources" / "skua.dat.new"));
     EXPECT_EQ(s.listHistory.lines.back(), "MESG/ session saved");
     EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1);
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(LogText(), "");
     EXPECT_TRUE(fakes.dialogs.asked.empty());
 }
 
@@ -91,7 +84,7 @@ TEST_F(SessionCommandsTest, EmptyTableSavesTheEmptyFilesAndLoadingThemStillLogs)
 
     LoadSession(ctx);
     EXPECT_FALSE(ctx.flights.IsOccupied(0));
-    EXPECT_EQ(Log(), "Previous session loaded\r\n");
+    EXPECT_EQ(LogText(), "Previous session loaded\r\n");
 }
 
 TEST_F(SessionCommandsTest, SavedFlightsComeBackPackedInTheirOrderAtTheNextStart) {
@@ -124,7 +117,7 @@ TEST_F(SessionCommandsTest, NoSessionFileAsksNothingAndNoLeavesTheFileAlone) {
     EXPECT_EQ(fakes.dialogs.asked.size(), 1u);
     EXPECT_FALSE(ctx.flights.IsOccupied(0));
     EXPECT_EQ(test::FileContents(dat), Reference("two_flights.dat"));
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(LogText(), "");
 }
 
 TEST_F(SessionCommandsTest, DamagedLinesAreSkippedAndTheControllerIsTold) {
@@ -185,7 +178,7 @@ TEST_F(SessionCommandsTest, FilesThatCannotBeReadAreReportedAndTheTableKept) {
     EXPECT_EQ(fakes.dialogs.asked[3].title, "Initialize");
     EXPECT_EQ(ctx.flights[0].Flightnum, "OWN1");
     EXPECT_FALSE(ctx.flights.IsOccupied(1));
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(LogText(), "");
 }
 
 TEST_F(SessionCommandsTest, ImportAddsTheSpreadsheetsFlightsAfterThoseInTheTable) {
@@ -205,7 +198,7 @@ TEST_F(SessionCommandsTest, ImportAddsTheSpreadsheetsFlightsAfterThoseInTheTable
     EXPECT_EQ(f.WPT2Z, "");
     EXPECT_EQ(f.SELCAL, "EFGH");
     EXPECT_FALSE(ctx.flights.IsOccupied(2));
-    EXPECT_EQ(Log(), "CSV loaded\r\n");
+    EXPECT_EQ(LogText(), "CSV loaded\r\n");
     EXPECT_EQ(s.listHistory.lines.back(),
               "MESG/ skua.csv: 2 records not loaded: 1 unreadable, 1 callsign already in the table");
     EXPECT_EQ(s.List1.lines, MainListLines(ctx.flights));
@@ -222,7 +215,7 @@ TEST_F(SessionCommandsTest, ImportWithoutTheSheetOrWithNoChangesNothing) {
     fakes.dialogs.answers = {DialogAnswer::No};
     cmdImportCSV_Click(ctx);
     EXPECT_FALSE(ctx.flights.IsOccupied(0));
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(LogText(), "");
 }
 
 }  // namespace

@@ -1,17 +1,12 @@
 #pragma once
 // The bytes of a file, "" when it cannot be read.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "core/whole_file.h"
 
 namespace skua::test {
 
-inline std::string FileContents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+inline std::string FileContents(const std::filesystem::path& file) { return ReadWholeFile(file, 1 << 24).bytes; }
 
 }  // namespace skua::test

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
+#include "../support/context_fixture.h"
 #include "core/text.h"
 #include "training/practice_flight.h"
 
@@ -51,12 +50,8 @@ TEST(PracticeFlight, SixDrawsInOrderMakeTheFlight) {
     }
 }
 
-struct PracticeTrafficTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    StationContext ctx{fakes.ports(), folder.path()};
+struct PracticeTrafficTest : test::ContextFixture {
     WaypointResolver resolver{ctx.history, fakes.clock};
-    ScreenModel& s = ctx.screen;
 };
 
 TEST_F(PracticeTrafficTest, FillsTheNewFlightFormWithAnEstimatePastMidnight) {
