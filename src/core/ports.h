@@ -4,6 +4,7 @@
 #include <string>
 
 #include "date_time.h"
+#include "download_port.h"
 
 namespace skua {
 
@@ -58,6 +59,7 @@ struct Ports {
     Dialogs& dialogs;
     RandomSource& random;
     TextMeasure& measure;
+    DownloadTransport& downloads;
 };
 
 // The title of the program's message boxes.

@@ -8,6 +8,7 @@
 #include "history_log.h"
 #include "ports.h"
 #include "screen_model.h"
+#include "settings.h"
 #include "window_state.h"
 
 namespace skua {
@@ -25,6 +26,7 @@ struct StationContext {
     ScreenModel screen;
     WindowState state;
     HistoryLog history;
+    Settings settings;  // set by the window before start-up
 
     std::filesystem::path ResourcesFolder() const { return folder / "resources"; }
 };

@@ -2,6 +2,8 @@
 
 #include "core/version.h"
 #include "core/zulu.h"
+#include "nat/nat_display.h"
+#include "nat/nat_message.h"
 #include "ops/clearance_entry.h"
 #include "ops/flight_delete.h"
 #include "ops/line_opening.h"
@@ -63,7 +65,13 @@ void Workstation::RegisterHandlers() {
     OnClick(s.cmdImportCSV, [this] { cmdImportCSV_Click(m_ctx); });
     // Menus.
     OnClick(s.mnuFileSaveSession, [this] { SaveSession(m_ctx); });
+    OnClick(s.mnuNATSDownload, [this] { mnuNATSDownload_Click(m_ctx, [this] { FetchNATMessage(); }); });
+    OnClick(s.mnuNATSView, [this] { mnuNATSView_Click(m_ctx); });
+    OnClick(s.mnuNATSFDDDisplay, [this] { mnuNATSFDDDisplay_Click(m_ctx); });
+    adlNAT.OnFinished([this](const AsyncProperty& p) { adlNAT_Finished(m_ctx, p); });
 }
+
+void Workstation::FetchNATMessage() { adlNAT.Download(m_ctx.settings.natPageUrl); }
 
 std::vector<std::string> Workstation::HistoryBanner() {
     return {" CORVEL OCEANIC AIR TRAFFIC SYSTEM", "-------------------------------------------------",

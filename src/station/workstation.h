@@ -9,6 +9,7 @@
 
 #include "core/station_context.h"
 #include "nav/waypoint_resolver.h"
+#include "net/ctl_async_download.h"
 #include "tick_schedule.h"
 
 namespace skua {
@@ -44,6 +45,9 @@ public:
     void Click(const std::string& controlName);
     void DblClick(const std::string& controlName);
 
+    // Starts the download of the NAT track message page named in the settings.
+    void FetchNATMessage();
+
     // The three banner lines of the history list.
     static std::vector<std::string> HistoryBanner();
 
@@ -62,6 +66,13 @@ private:
 
     StationContext m_ctx;
     WaypointResolver m_resolver;
+    // The five downloaders, one per kind of request; destroyed before the context, each
+    // cancelling what it still has under way.
+    ctl_AsyncDownload adlNAT{m_ctx.ports.downloads};
+    ctl_AsyncDownload adlPingServer{m_ctx.ports.downloads};
+    ctl_AsyncDownload adlHandoff{m_ctx.ports.downloads};
+    ctl_AsyncDownload adlSearch{m_ctx.ports.downloads};
+    ctl_AsyncDownload adlBetaReport{m_ctx.ports.downloads};
     std::map<std::string, Handler> m_click;
     std::map<std::string, Handler> m_dblClick;
 };

@@ -77,13 +77,77 @@ inline int FakeMeasure::Height(const std::string& text) {
     return lines * 12;
 }
 
-// The four port fakes together, ready to build a context or a workstation from.
+// Downloads that wait until the test answers them, in the order they were started.
+class FakeTransport : public DownloadTransport {
+public:
+    struct Read {
+        std::string url;
+        DownloadSink* sink;
+    };
+    std::vector<Read> pending;
+    std::vector<std::string> started;  // every URL ever started, in order
+
+    void Start(const std::string& url, DownloadSink& sink) override {
+        pending.push_back({url, &sink});
+        started.push_back(url);
+    }
+    void Cancel(const std::string& url, DownloadSink& sink) override {
+        std::erase_if(pending, [&](const Read& r) { return r.url == url && r.sink == &sink; });
+    }
+    void CancelAll(DownloadSink& sink) override {
+        std::erase_if(pending, [&](const Read& r) { return r.sink == &sink; });
+    }
+
+    // Ends the oldest pending read of `url` with the whole body; false when none is pending.
+    bool Reply(const std::string& url, std::string body) {
+        AsyncProperty p{url, kAsyncStatusComplete, "Complete", std::move(body), 0, 0};
+        p.BytesRead = p.BytesMax = static_cast<int64_t>(p.Value.size());
+        return Complete(std::move(p));
+    }
+    // Ends the oldest pending read of `url` as a failure with this status text.
+    bool Fail(const std::string& url, std::string status) {
+        return Complete({url, kAsyncStatusError, std::move(status), {}, 0, 0});
+    }
+    // Answers the oldest pending read whatever its URL; false when nothing is pending.
+    bool ReplyOldest(std::string body) { return !pending.empty() && Reply(pending.front().url, std::move(body)); }
+    // A progress event of the oldest pending read of `url`.
+    bool Progress(const std::string& url, int64_t read, int64_t max) {
+        auto it = Find(url);
+        if (it == pending.end()) return false;
+        it->sink->ReadProgress({url, kAsyncStatusReceiving, "Receiving", {}, read, max});
+        return true;
+    }
+    // The URL of the oldest pending read that begins with `prefix`, "" when none.
+    std::string PendingWithPrefix(const std::string& prefix) const {
+        for (const Read& r : pending)
+            if (r.url.rfind(prefix, 0) == 0) return r.url;
+        return {};
+    }
+
+private:
+    std::vector<Read>::iterator Find(const std::string& url) {
+        return std::find_if(pending.begin(), pending.end(), [&](const Read& r) { return r.url == url; });
+    }
+    // The read leaves the list before its sink hears of it, as a real transport does, so the
+    // sink may start or cancel reads from inside the event.
+    bool Complete(AsyncProperty p) {
+        auto it = Find(p.PropertyName);
+        if (it == pending.end()) return false;
+        DownloadSink* sink = it->sink;
+        pending.erase(it);
+        sink->ReadComplete(p);
+        return true;
+    }
+};
+
+// The port fakes together, ready to build a context or a workstation from.
 struct FakePorts {
     FakeClock clock;
     FakeDialogs dialogs;
     FakeRandom random;
     FakeMeasure measure;
-    Ports ports() { return {clock, dialogs, random, measure}; }
+    FakeTransport downloads;
+    Ports ports() { return {clock, dialogs, random, measure, downloads}; }
 };
 
 }  // namespace skua::test

@@ -1,0 +1,22 @@
+#pragma once
+// What a real installation sets for itself: where the NAT track message and the service host
+// are, and the sign-on password the panel offers. The defaults are the ones the workstation
+// was built with; the window loads the first two from the working folder.
+#include <string>
+
+namespace skua {
+
+struct Settings {
+    // The published North Atlantic track message page.
+    std::string natPageUrl = "https://www.notams.faa.gov/common/nat.html";
+    // The service host shared by the controllers on line: "http" or "https", and host:port.
+    std::string serviceScheme = "http";
+    std::string serviceHost = "127.0.0.1:8088";
+    // Offered in the sign-on panel; never written anywhere.
+    std::string signOnPassword = "pebble";
+
+    // "http://host:port/Corvel/cgi-php/", under which every request of the service lives.
+    std::string ServiceBase() const { return serviceScheme + "://" + serviceHost + "/Corvel/cgi-php/"; }
+};
+
+}  // namespace skua
