@@ -1,0 +1,67 @@
+#pragma once
+// The workstation's downloads over Qt's network access: HTTP or HTTPS GETs that run off the
+// user-interface thread and report back on it. Every read is bounded in time and size so a
+// silent or hostile server can neither hang a request nor exhaust the workstation.
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QString>
+
+#include "core/download_port.h"
+
+class QNetworkReply;
+
+namespace skua {
+
+struct DownloadLimits {
+    // A read with no data moving for this long ends as a failure.
+    std::chrono::milliseconds timeout{20000};
+    // A body larger than this is cut off and ends as a failure.
+    int64_t maxBodyBytes = 4 * 1024 * 1024;
+};
+
+class QtDownloadTransport final : public QObject, public DownloadTransport {
+public:
+    explicit QtDownloadTransport(DownloadLimits limits = {}, QObject* parent = nullptr);
+    // Pending reads are stopped without raising events.
+    ~QtDownloadTransport() override;
+
+    // TLS settings for every later read, e.g. with the certificate authority of a service
+    // host that has its own; the system's settings apply otherwise.
+    void SetSslConfiguration(const QSslConfiguration& config) { m_ssl = config; }
+
+    void Start(const std::string& url, DownloadSink& sink) override;
+    void Cancel(const std::string& url, DownloadSink& sink) override;
+    void CancelAll(DownloadSink& sink) override;
+
+    // Reads started and not yet ended or cancelled.
+    size_t PendingCount() const { return m_reads.size(); }
+
+private:
+    struct Read {
+        std::string url;
+        DownloadSink* sink = nullptr;
+        QNetworkReply* reply = nullptr;  // none when the address was refused before sending
+        QString failure;                 // why the read was cut short by this side
+    };
+    using ReadId = uint64_t;
+
+    void OnProgress(ReadId id, qint64 received, qint64 total);
+    void OnFinished(ReadId id);
+    void Stop(std::map<ReadId, Read>::iterator it);
+    QString Describe(QNetworkReply& reply) const;
+    QString OversizeText() const;
+
+    DownloadLimits m_limits;
+    std::optional<QSslConfiguration> m_ssl;
+    QNetworkAccessManager m_manager;
+    std::map<ReadId, Read> m_reads;
+    ReadId m_nextId = 1;
+};
+
+}  // namespace skua

@@ -1,0 +1,16 @@
+#pragma once
+// The installation's settings, read from "skua.ini" in the working folder. Keys, all
+// optional (a missing or unusable value keeps the built-in default):
+//   [nat]      pageUrl = https://...           the published NAT track message page
+//   [service]  scheme  = http | https          how the service host is reached
+//              host    = name-or-address:port  the service host
+// The sign-on password is deliberately not among them: it is never written to disk.
+#include <QString>
+
+#include "core/settings.h"
+
+namespace skua {
+
+Settings LoadSettings(const QString& iniFile);
+
+}  // namespace skua

@@ -1,0 +1,47 @@
+#include "app/settings_file.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "../support/temp_folder.h"
+
+namespace skua {
+namespace {
+
+TEST(SettingsFile, ReadsUsableValuesAndKeepsTheDefaultsForTheRest) {
+    struct Case {
+        const char* name;
+        std::string ini;
+        std::string natPage, scheme, host;
+    } cases[] = {
+        {"no file", "", "https://www.notams.faa.gov/common/nat.html", "http", "127.0.0.1:8088"},
+        {"every key set",
+         "[nat]\npageUrl=https://nat.example.org/tracks.html\n[service]\nscheme=HTTPS\nhost=atc.example.org:443\n",
+         "https://nat.example.org/tracks.html", "https", "atc.example.org:443"},
+        {"unusable values",
+         "[nat]\npageUrl=file:///etc/passwd\n[service]\nscheme=ftp\nhost=\"evil.example/x?pass=\"\n",
+         "https://www.notams.faa.gov/common/nat.html", "http", "127.0.0.1:8088"},
+        {"host with a user part", "[service]\nhost=me@atc.example.org\n", "https://www.notams.faa.gov/common/nat.html",
+         "http", "127.0.0.1:8088"},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        const auto file = folder.path() / "skua.ini";
+        if (!c.ini.empty()) std::ofstream(file) << c.ini;
+        const Settings s = LoadSettings(QString::fromStdString(file.string()));
+        EXPECT_EQ(s.natPageUrl, c.natPage) << c.name;
+        EXPECT_EQ(s.serviceScheme, c.scheme) << c.name;
+        EXPECT_EQ(s.serviceHost, c.host) << c.name;
+    }
+}
+
+TEST(SettingsFile, NeverTakesThePasswordFromTheFile) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "skua.ini";
+    std::ofstream(file) << "[service]\npassword=secret\nsignOnPassword=secret\n";
+    EXPECT_EQ(LoadSettings(QString::fromStdString(file.string())).signOnPassword, "pebble");
+}
+
+}  // namespace
+}  // namespace skua
