@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
+#include "../support/context_fixture.h"
 #include "core/reply_text.h"
 #include "core/text.h"
 
@@ -61,11 +60,7 @@ TEST(NATTrackLines, KeepsNoMoreThanTheStoreHolds) {
     EXPECT_EQ(tracks.back(), "X TRACK 100");
 }
 
-struct NATReplyTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    StationContext ctx{fakes.ports(), folder.path()};
-
+struct NATReplyTest : test::ContextFixture {
     void Receive(const std::string& body, int32_t status = kAsyncStatusComplete) {
         adlNAT_Finished(ctx, {ctx.settings.natPageUrl, status, "", body, 0, 0});
     }

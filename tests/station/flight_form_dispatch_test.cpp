@@ -2,19 +2,12 @@
 // rebuilds the side lists on the clock tick.
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
-#include "station/workstation.h"
+#include "../support/workstation_fixture.h"
 
 namespace skua {
 namespace {
 
-struct FlightFormDispatchTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    Workstation ws{fakes.ports(), folder.path()};
-    ScreenModel& s = ws.screen();
-
+struct FlightFormDispatchTest : test::WorkstationFixture {
     void SetUp() override {
         ws.Form_Load();
         FlightSlot& f = ws.flights()[0];

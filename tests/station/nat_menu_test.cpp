@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
-#include "station/workstation.h"
+#include "../support/workstation_fixture.h"
 
 namespace skua {
 namespace {
 
-struct NATMenuTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;
-    Workstation ws{fakes.ports(), folder.path()};
-    ScreenModel& s = ws.screen();
-
+struct NATMenuTest : test::WorkstationFixture {
     void SetUp() override {
         ws.context().settings.natPageUrl = "https://nat.example.test/common/nat.html";
         ws.Form_Load();
