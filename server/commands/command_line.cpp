@@ -1,0 +1,33 @@
+#include "commands/command_line.h"
+
+namespace skua::server {
+
+std::string CommandLine::Option(const std::string& name, const std::string& fallback) const {
+    const auto it = options.find(name);
+    return it == options.end() ? fallback : it->second;
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            const std::set<std::string>& valueOptions,
+                                            const std::set<std::string>& flagOptions, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!arg.starts_with("--")) {
+            (line.command.empty() ? line.command : line.operands.emplace_back()) = arg;
+            continue;
+        }
+        const std::string name = arg.substr(2);
+        if (flagOptions.contains(name)) {
+            line.flags.insert(name);
+        } else if (valueOptions.contains(name) && i + 1 < args.size()) {
+            line.options[name] = args[++i];
+        } else {
+            error = valueOptions.contains(name) ? "option " + arg + " needs a value" : "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+}  // namespace skua::server

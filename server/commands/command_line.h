@@ -1,0 +1,26 @@
+#pragma once
+// The host's command line: a command, its operands, and "--name value" options.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace skua::server {
+
+struct CommandLine {
+    std::string command;
+    std::vector<std::string> operands;
+    std::map<std::string, std::string> options;  // without the leading "--"
+    std::set<std::string> flags;
+
+    std::string Option(const std::string& name, const std::string& fallback) const;
+};
+
+// `valueOptions` take a value; `flagOptions` stand alone. nullopt, with `error` set, for
+// an unknown option or one without its value.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            const std::set<std::string>& valueOptions,
+                                            const std::set<std::string>& flagOptions, std::string& error);
+
+}  // namespace skua::server

@@ -1,0 +1,118 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include <pthread.h>
+
+#include "commands/commands.h"
+#include "feed/feed_source.h"
+#include "http/http_server.h"
+#include "http/tls_context.h"
+#include "log_sink.h"
+#include "protocol/program_version.h"
+#include "security/credentials.h"
+#include "service/host.h"
+
+namespace skua::server {
+namespace {
+
+constexpr std::chrono::seconds kFeedRefresh{120};
+
+// SIGINT and SIGTERM are taken by the main thread alone, with sigwait, so that every
+// thread started afterwards leaves them blocked.
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+bool ReadServerOptions(const CommandLine& line, ServerOptions& options, HostConfig& config) {
+    options.address = line.Option("address", "127.0.0.1");
+    try {
+        options.port = std::stoi(line.Option("port", "8088"));
+    } catch (const std::exception&) {
+        options.port = -1;
+    }
+    if (options.port < 0 || options.port > 65535) {
+        std::fprintf(stderr, "skua-server: --port needs a port number\n");
+        return false;
+    }
+    const std::optional<ProgramVersion> newest = ParseProgramVersion(line.Option("newest-version", "1.1.309"));
+    if (!newest) {
+        std::fprintf(stderr, "skua-server: --newest-version needs a version such as 1.1.309\n");
+        return false;
+    }
+    config.newestVersion = *newest;
+    return true;
+}
+
+}  // namespace
+
+int ServeCommand(const CommandLine& line) {
+    const sigset_t stopSignals = StopSignals();
+    const LogSink log = StderrLog();
+    ServerOptions options;
+    HostConfig config;
+    if (!ReadServerOptions(line, options, config)) return 2;
+    if (!StartCrypto()) {
+        log("Cannot start the crypto library");
+        return 1;
+    }
+
+    std::unique_ptr<TlsContext> tls;
+    const std::string cert = line.Option("cert", "");
+    const std::string key = line.Option("key", "");
+    if (cert.empty() != key.empty()) {
+        std::fprintf(stderr, "skua-server: --cert and --key go together\n");
+        return 2;
+    }
+    if (!cert.empty()) {
+        std::string error;
+        tls = TlsContext::Load(cert, key, error);
+        if (!tls) {
+            log(error);
+            return 1;
+        }
+    }
+
+    try {
+        const std::string databasePath = line.Option("database", kDefaultDatabase);
+        const std::unique_ptr<Database> db = Database::Open(databasePath);
+        std::unique_ptr<FeedSource> feed;
+        if (const std::string location = line.Option("feed", ""); !location.empty()) {
+            feed = std::make_unique<FeedSource>(location, kFeedRefresh, log);
+            feed->Start();
+        } else {
+            log("No network feed given: callsign searches find nothing");
+        }
+        const PilotSource pilots = [&feed]() -> std::shared_ptr<const PilotIndex> {
+            return feed ? feed->Pilots() : nullptr;
+        };
+        const SystemHostClock clock;
+        Host host(*db, clock, config, pilots, nullptr, log);
+        host.RecoverAfterRestart();
+
+        HttpServer server(options, [&host](const Request& request) { return host.Handle(request); }, tls.get());
+        std::string error;
+        if (!server.Start(error)) {
+            log(error);
+            return 1;
+        }
+        log(std::string("Serving on ") + (tls ? "https://" : "http://") + options.address + ":" +
+            std::to_string(server.Port()) + " with database " + databasePath);
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        log("Stopping");
+        server.Stop();
+    } catch (const StoreError& e) {
+        log(e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace skua::server

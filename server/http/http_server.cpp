@@ -1,0 +1,255 @@
+#include "http/http_server.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "http/request_head.h"
+#include "http/stream.h"
+
+namespace skua::server {
+
+struct HttpServer::Connection {
+    int fd = -1;
+    std::string address;
+    std::atomic<bool> finished{false};
+    std::thread thread;
+};
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* StatusText(int status) {
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 431: return "Request Header Fields Too Large";
+    case 503: return "Service Unavailable";
+    default: return "Internal Server Error";
+    }
+}
+
+std::string ResponseBytes(const Response& response, bool close) {
+    std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + StatusText(response.status) + "\r\n";
+    out += "Content-Type: text/plain; charset=ISO-8859-1\r\n";
+    out += "Cache-Control: no-store\r\n";
+    out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    out += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+    out += response.body;
+    return out;
+}
+
+Response Refusal(int status, const char* text) { return Response{status, std::string("ERROR||") + text + "||\n", {}}; }
+
+std::string PeerAddress(const sockaddr_storage& peer) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (peer.ss_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
+    else if (peer.ss_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, text, sizeof text);
+    return text;
+}
+
+void SetNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
+
+// After a handoff reply: the workstation read it all if it closes its end in order.
+bool PeerClosedInOrder(Stream& stream, Deadline deadline) {
+    char scrap[4096];
+    std::size_t drained = 0;
+    for (;;) {
+        const long n = stream.Read(scrap, sizeof scrap, deadline);
+        if (n <= 0) return n == 0;
+        drained += static_cast<std::size_t>(n);
+        if (drained > (1u << 20)) return false;
+    }
+}
+
+}  // namespace
+
+HttpServer::HttpServer(ServerOptions options, RequestHandler handler, TlsContext* tls)
+    : m_options(std::move(options)), m_handler(std::move(handler)), m_tls(tls) {}
+
+HttpServer::~HttpServer() { Stop(); }
+
+bool HttpServer::Start(std::string& error) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICHOST | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string port = std::to_string(m_options.port);
+    if (const int rc = getaddrinfo(m_options.address.c_str(), port.c_str(), &hints, &found); rc != 0) {
+        error = "Cannot use address " + m_options.address + ": " + gai_strerror(rc);
+        return false;
+    }
+    int fd = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol);
+    const int on = 1;
+    if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (fd < 0 || ::bind(fd, found->ai_addr, found->ai_addrlen) != 0 || ::listen(fd, 1024) != 0) {
+        error = "Cannot listen on " + m_options.address + " port " + port + ": " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        freeaddrinfo(found);
+        return false;
+    }
+    freeaddrinfo(found);
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length);
+    m_port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                               : reinterpret_cast<sockaddr_in&>(bound).sin_port);
+    m_listenFd = fd;
+    m_stopping = false;
+    m_acceptThread = std::thread([this] { AcceptLoop(); });
+    return true;
+}
+
+void HttpServer::Stop() {
+    if (m_listenFd < 0) return;
+    m_stopping = true;
+    if (m_acceptThread.joinable()) m_acceptThread.join();
+    std::list<std::unique_ptr<Connection>> connections;
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto& c : m_connections) ::shutdown(c->fd, SHUT_RDWR);
+        connections.swap(m_connections);
+    }
+    for (auto& c : connections) c->thread.join();
+    ::close(m_listenFd);
+    m_listenFd = -1;
+}
+
+void HttpServer::AcceptLoop() {
+    while (!m_stopping) {
+        ReapFinished();
+        pollfd p{m_listenFd, POLLIN, 0};
+        if (::poll(&p, 1, 200) <= 0) continue;
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        const int fd = ::accept4(m_listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) continue;
+        const std::string address = PeerAddress(peer);
+        if (!Admit(address)) {
+            ::close(fd);
+            continue;
+        }
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        SetNonBlocking(fd);
+        auto connection = std::make_unique<Connection>();
+        connection->fd = fd;
+        connection->address = address;
+        Connection& c = *connection;
+        std::lock_guard lock(m_mutex);
+        m_connections.push_back(std::move(connection));
+        c.thread = std::thread([this, &c] { Serve(c); });
+    }
+}
+
+void HttpServer::ReapFinished() {
+    std::list<std::unique_ptr<Connection>> done;
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto it = m_connections.begin(); it != m_connections.end();) {
+            auto next = std::next(it);
+            if ((*it)->finished) done.splice(done.end(), m_connections, it);
+            it = next;
+        }
+    }
+    for (auto& c : done) c->thread.join();
+}
+
+bool HttpServer::Admit(const std::string& address) {
+    std::lock_guard lock(m_mutex);
+    std::size_t& fromAddress = m_perAddress[address];
+    if (m_connections.size() >= m_options.maxConnections || fromAddress >= m_options.maxConnectionsPerAddress) {
+        if (fromAddress == 0) m_perAddress.erase(address);
+        return false;
+    }
+    ++fromAddress;
+    return true;
+}
+
+void HttpServer::Release(const std::string& address) {
+    std::lock_guard lock(m_mutex);
+    if (--m_perAddress[address] == 0) m_perAddress.erase(address);
+}
+
+void HttpServer::Serve(Connection& connection) {
+    ServeRequests(connection);
+    ::close(connection.fd);
+    Release(connection.address);
+    connection.finished = true;
+}
+
+void HttpServer::ServeRequests(Connection& connection) {
+    std::unique_ptr<Stream> stream =
+        m_tls ? MakeTlsStream(connection.fd, *m_tls, Clock::now() + m_options.requestTimeout)
+              : MakePlainStream(connection.fd);
+    if (!stream) return;
+
+    std::string buffer;
+    char chunk[16384];
+    bool firstRequest = true;
+    while (!m_stopping) {
+        // Wait for the first byte of the next request, then give the whole head a bound.
+        Deadline deadline = Clock::now() + (firstRequest ? m_options.requestTimeout : m_options.idleTimeout);
+        bool started = !buffer.empty();
+        std::size_t headLength = HeadLength(buffer);
+        while (headLength == std::string::npos) {
+            if (buffer.size() > m_options.maxHeadBytes) {
+                const Response refusal = Refusal(431, "Request too large");
+                stream->WriteAll(ResponseBytes(refusal, true), Clock::now() + m_options.requestTimeout);
+                return;
+            }
+            const long n = stream->Read(chunk, sizeof chunk, deadline);
+            if (n <= 0 || m_stopping) return;
+            if (!started) {
+                started = true;
+                deadline = Clock::now() + m_options.requestTimeout;
+            }
+            buffer.append(chunk, static_cast<std::size_t>(n));
+            headLength = HeadLength(buffer);
+        }
+        firstRequest = false;
+
+        const std::optional<RequestHead> head = ParseRequestHead(std::string_view(buffer).substr(0, headLength));
+        buffer.erase(0, headLength);
+        Response response;
+        bool close = true;
+        if (!head || head->hasBody) {
+            response = Refusal(400, "Malformed request");
+        } else if (head->method != "GET") {
+            response = Refusal(405, "Only GET requests are served");
+        } else {
+            try {
+                response = m_handler(Request{head->path, head->query, connection.address});
+            } catch (...) {
+                response = Refusal(500, "Host failure");
+            }
+            close = !head->keepAlive || response.onDelivered || m_stopping;
+        }
+        const bool written = stream->WriteAll(ResponseBytes(response, close), Clock::now() + m_options.requestTimeout);
+        if (response.onDelivered) {
+            bool delivered = false;
+            if (written) {
+                stream->ShutdownWrite(Clock::now() + m_options.requestTimeout);
+                delivered = PeerClosedInOrder(*stream, Clock::now() + m_options.deliveryTimeout) && !m_stopping;
+            }
+            response.onDelivered(delivered);
+        }
+        if (!written || close) return;
+    }
+}
+
+}  // namespace skua::server

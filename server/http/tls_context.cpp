@@ -1,0 +1,47 @@
+#include "http/tls_context.h"
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+namespace skua::server {
+namespace {
+
+std::string LastTlsError(const std::string& what) {
+    char text[256] = {};
+    ERR_error_string_n(ERR_get_error(), text, sizeof text);
+    ERR_clear_error();
+    return what + ": " + text;
+}
+
+}  // namespace
+
+std::unique_ptr<TlsContext> TlsContext::Load(const std::string& certificateFile, const std::string& keyFile,
+                                             std::string& error) {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+    if (!ctx) {
+        error = LastTlsError("TLS set-up failed");
+        return nullptr;
+    }
+    std::unique_ptr<TlsContext> context(new TlsContext(ctx));
+    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    // A workstation that closes without close_notify still ends its data in order.
+    SSL_CTX_set_options(ctx, SSL_OP_IGNORE_UNEXPECTED_EOF | SSL_OP_NO_RENEGOTIATION);
+    SSL_CTX_set_mode(ctx, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    if (SSL_CTX_use_certificate_chain_file(ctx, certificateFile.c_str()) != 1) {
+        error = LastTlsError("Cannot use certificate " + certificateFile);
+        return nullptr;
+    }
+    if (SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+        error = LastTlsError("Cannot use key " + keyFile);
+        return nullptr;
+    }
+    if (SSL_CTX_check_private_key(ctx) != 1) {
+        error = LastTlsError("Key does not match certificate");
+        return nullptr;
+    }
+    return context;
+}
+
+TlsContext::~TlsContext() { SSL_CTX_free(m_ctx); }
+
+}  // namespace skua::server

@@ -1,0 +1,35 @@
+// skua-server: the service host that the controllers on line share.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands/commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  skua-server serve [--address 127.0.0.1] [--port 8088] [--database skua-server.db]\n"
+    "                    [--feed FILE-OR-URL] [--cert CERT.pem --key KEY.pem] [--newest-version 1.1.309]\n"
+    "  skua-server add-controller NAME [--database skua-server.db] [--keep-existing]\n"
+    "      (the password is read from standard input)\n"
+    "  skua-server kill FACILITY [--database skua-server.db]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace skua::server;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto line = ParseCommandLine(
+        args, {"address", "port", "database", "feed", "cert", "key", "newest-version"}, {"keep-existing"}, error);
+    if (!line) {
+        std::fprintf(stderr, "skua-server: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (line->command == "serve" && line->operands.empty()) return ServeCommand(*line);
+    if (line->command == "add-controller" && line->operands.size() == 1) return AddControllerCommand(*line);
+    if (line->command == "kill" && line->operands.size() == 1) return KillCommand(*line);
+    std::fputs(kUsage, stderr);
+    return 2;
+}

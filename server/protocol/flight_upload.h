@@ -1,0 +1,17 @@
+#pragma once
+// The flight upload of a poll ("ufds"): one record per held flight, each of 16 fields
+// joined by "||" and followed by "::"; "" when the controller holds no flight.
+#include <string>
+#include <string_view>
+
+namespace skua::server {
+
+inline constexpr int kMaxUploadFlights = 1000;
+inline constexpr std::size_t kMaxUploadRecordBytes = 2048;
+
+// "" when the upload has that layout within the limits, else the reason (a "::" or
+// "||" typed into a flight's field shows as a record with the wrong field count);
+// `flightCount` gets the number of records.
+std::string CheckFlightUpload(std::string_view upload, int& flightCount);
+
+}  // namespace skua::server

@@ -1,0 +1,37 @@
+#include "protocol/reply.h"
+
+#include "core/latin1.h"
+
+namespace skua::server {
+namespace {
+
+std::string CleanField(std::string_view field) {
+    std::string out(field);
+    for (char& ch : out) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F || c == '|') ch = ' ';
+    }
+    return out;
+}
+
+}  // namespace
+
+ReplyBuilder& ReplyBuilder::Line(std::string_view command, const std::vector<std::string>& fields) {
+    std::string line(command);
+    line += "||";
+    for (const std::string& field : fields) line += CleanField(field) + "||";
+    return Verbatim(line);
+}
+
+ReplyBuilder& ReplyBuilder::Verbatim(std::string_view line) {
+    m_body += Utf8ToLatin1(line);
+    m_body += '\n';
+    return *this;
+}
+
+std::string ErrorReply(std::string_view text) {
+    constexpr std::size_t kLongestText = 200;
+    return ReplyBuilder().Line("ERROR", {std::string(text.substr(0, kLongestText))}).Body();
+}
+
+}  // namespace skua::server

@@ -1,0 +1,24 @@
+#pragma once
+// The host's services, one function per script the workstation calls under
+// "/Corvel/cgi-php/". Each checks every value it reads and answers "ERROR||reason||"
+// for anything it cannot accept.
+#include "http/exchange.h"
+#include "http/query.h"
+#include "service/host_context.h"
+
+namespace skua::server {
+
+// clientservice.php without "ufds": name and password give an access token ("AUTH"),
+// the controllers on line ("LIST") and, for an older program, "VERSION".
+Response SignOn(HostContext& ctx, const QueryParams& params, const Request& request);
+// clientservice.php with "ufds": keeps the upload and answers "LIST" and the handoffs
+// waiting for this facility, or "KILL" when an operator has disconnected it.
+Response Poll(HostContext& ctx, const QueryParams& params);
+// handoff.php: queues a handoff from the token's own facility; "RXOK" once it is stored.
+Response SubmitHandoff(HostContext& ctx, const QueryParams& params);
+// search.php: the network's flight plan of a callsign and where the pilot is now.
+Response SearchCallsign(HostContext& ctx, const QueryParams& params);
+// betareport.php: keeps a controller's report for the program's makers.
+Response SubmitBetaReport(HostContext& ctx, const QueryParams& params);
+
+}  // namespace skua::server

@@ -1,0 +1,34 @@
+#include "service/endpoints.h"
+
+#include "protocol/handoff_message.h"
+#include "protocol/reply.h"
+#include "store/handoff_queue.h"
+#include "store/sessions.h"
+
+namespace skua::server {
+
+Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
+    std::string reason;
+    const std::string_view message = Param(params, "handoff", rules::kHandoff, reason);
+    const std::string_view token = Param(params, "auth", rules::kToken, reason);
+    HandoffMessage handoff;
+    if (reason.empty()) reason = ReadHandoffMessage(message, handoff);
+    if (!reason.empty()) return Refuse(reason);
+
+    const std::int64_t now = ctx.clock.NowSeconds();
+    // Acknowledged handoffs must survive a power cut, not only a killed host.
+    Transaction tx = ctx.db.Begin(Durability::Full);
+    Session session;
+    reason = CheckAccess(ctx, tx, token, session);
+    if (!reason.empty()) return Refuse(reason);
+    if (handoff.sender != session.facility) return Refuse("Handoff sender is not your facility " + session.facility);
+    if (handoff.receiver == session.facility) return Refuse("A flight cannot be handed off to its own facility");
+    if (!IsOnLine(tx, handoff.receiver, now - ctx.config.onLineSeconds, now))
+        return Refuse(handoff.receiver + " is not on line");
+    const bool queued = QueueHandoff(tx, QueuedHandoff{handoff.sender, handoff.receiver, handoff.callsign, message}, now);
+    tx.Commit();
+    if (queued) ctx.log("Handoff of " + handoff.callsign + " from " + handoff.sender + " to " + handoff.receiver);
+    return Reply(ReplyBuilder().Line("RXOK").Body());
+}
+
+}  // namespace skua::server

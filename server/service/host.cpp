@@ -1,0 +1,56 @@
+#include "service/host.h"
+
+#include <new>
+
+#include "service/endpoints.h"
+#include "store/handoff_queue.h"
+
+namespace skua::server {
+namespace {
+
+constexpr std::string_view kScripts = "/Corvel/cgi-php/";
+constexpr std::size_t kMaxQueryKeys = 16;
+
+Response UnknownRequest() { return Response{404, "ERROR||Unknown request||\n", {}}; }
+
+}  // namespace
+
+Host::Host(Database& db, const HostClock& clock, const HostConfig& config, PilotSource pilots, const FixFinder* fixes,
+           LogSink log)
+    : m_ctx(db, clock, config, std::move(pilots), fixes, std::move(log)) {}
+
+void Host::RecoverAfterRestart() {
+    Transaction tx = m_ctx.db.Begin();
+    ReleaseAllOffers(tx);
+    tx.Commit();
+}
+
+Response Host::Handle(const Request& request) {
+    try {
+        return Dispatch(request);
+    } catch (const StoreError& e) {
+        m_ctx.log(e.what());
+        return Refuse("Host storage failure: try again later");
+    } catch (const std::bad_alloc&) {
+        m_ctx.log("Out of memory while serving a request");
+        return Refuse("Host busy: try again later");
+    }
+}
+
+Response Host::Dispatch(const Request& request) {
+    if (!request.path.starts_with(kScripts)) return UnknownRequest();
+    const std::string_view script = std::string_view(request.path).substr(kScripts.size());
+    const bool known = script == "clientservice.php" || script == "handoff.php" || script == "search.php" ||
+                       script == "betareport.php";
+    if (!known) return UnknownRequest();
+    std::string error;
+    const std::optional<QueryParams> params = ParseQuery(request.query, kMaxQueryKeys, error);
+    if (!params) return Refuse(error);
+    if (script == "handoff.php") return SubmitHandoff(m_ctx, *params);
+    if (script == "search.php") return SearchCallsign(m_ctx, *params);
+    if (script == "betareport.php") return SubmitBetaReport(m_ctx, *params);
+    // A poll always carries the flight upload, even an empty one; a sign-on never does.
+    return params->Has("ufds") ? Poll(m_ctx, *params) : SignOn(m_ctx, *params, request);
+}
+
+}  // namespace skua::server

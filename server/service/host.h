@@ -1,0 +1,25 @@
+#pragma once
+// The service host's request handling, free of sockets: a request in, a reply out. Safe
+// to call from many connection threads at once.
+#include "service/host_context.h"
+
+namespace skua::server {
+
+class Host {
+public:
+    // `fixes` may be null (positions are then given as coordinates only).
+    Host(Database& db, const HostClock& clock, const HostConfig& config, PilotSource pilots, const FixFinder* fixes,
+         LogSink log);
+
+    // To be called once before serving: offers that a previous run of the host could not
+    // settle go back to the queue, so that no acknowledged handoff is lost.
+    void RecoverAfterRestart();
+
+    Response Handle(const Request& request);
+
+private:
+    Response Dispatch(const Request& request);
+    HostContext m_ctx;
+};
+
+}  // namespace skua::server

@@ -1,0 +1,69 @@
+#include "service/endpoints.h"
+
+#include "protocol/flight_upload.h"
+#include "protocol/reply.h"
+#include "store/handoff_queue.h"
+#include "store/sessions.h"
+#include "store/uploads.h"
+
+namespace skua::server {
+namespace {
+
+// Settles an offer once the HTTP layer knows whether the workstation read the reply.
+std::function<void(bool)> SettleOffer(HostContext& ctx, std::int64_t offer, std::string facility) {
+    return [&ctx, offer, facility = std::move(facility)](bool delivered) {
+        try {
+            Transaction tx = ctx.db.Begin();
+            if (delivered)
+                ConfirmOffer(tx, offer, ctx.clock.NowSeconds());
+            else
+                ReleaseOffer(tx, offer);
+            tx.Commit();
+            if (!delivered) ctx.log("Handoffs for " + facility + " not read by the workstation: queued again");
+        } catch (const StoreError& e) {
+            ctx.log(std::string("Handoff delivery to " + facility + " not recorded: ") + e.what());
+        }
+    };
+}
+
+}  // namespace
+
+Response Poll(HostContext& ctx, const QueryParams& params) {
+    std::string reason;
+    Param(params, "ver", rules::kVersion, reason);
+    const std::string_view facility = Param(params, "fcid", rules::kFacility, reason);
+    const std::string_view token = Param(params, "auth", rules::kToken, reason);
+    const std::string_view upload = Param(params, "ufds", rules::kUpload, reason);
+    int flightCount = 0;
+    if (reason.empty()) reason = CheckFlightUpload(upload, flightCount);
+    if (!reason.empty()) return Refuse(reason);
+
+    const std::int64_t now = ctx.clock.NowSeconds();
+    Transaction tx = ctx.db.Begin();
+    Session session;
+    reason = CheckAccess(ctx, tx, token, session, facility);
+    if (!reason.empty()) return Refuse(reason);
+    if (params.Has("user") && params.Find("user") != session.controller)
+        return Refuse("Access token belongs to another controller");
+    if (session.killRequested) {
+        EndSession(tx, session.id);
+        tx.Commit();
+        ctx.log(session.controller + " at " + session.facility + " disconnected by the operator");
+        return Reply(ReplyBuilder().Line("KILL").Body());
+    }
+    TouchSession(tx, session.id, now);
+    ReplaceUpload(tx, Upload{session.controller, session.facility, flightCount, upload}, now);
+    const std::int64_t offer = ctx.nextOffer++;
+    const std::vector<std::string> handoffs = OfferHandoffs(tx, session.facility, offer, ctx.config.handoffsPerReply);
+    const std::vector<std::string> onLine = FacilitiesOnLine(tx, now - ctx.config.onLineSeconds, now, ctx.config.listLimit);
+    tx.Commit();
+
+    ReplyBuilder reply;
+    reply.Line("LIST", onLine);
+    for (const std::string& message : handoffs) reply.Verbatim(message);
+    Response response = Reply(reply.Body());
+    if (!handoffs.empty()) response.onDelivered = SettleOffer(ctx, offer, session.facility);
+    return response;
+}
+
+}  // namespace skua::server

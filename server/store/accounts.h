@@ -1,0 +1,17 @@
+#pragma once
+// Controllers who may sign on, with the hash of their password.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "store/database.h"
+
+namespace skua::server {
+
+// Adds the controller, or gives an existing one a new password hash.
+void PutController(Transaction& tx, std::string_view name, std::string_view passwordHash, std::int64_t nowSeconds);
+bool HasController(Transaction& tx, std::string_view name);
+std::optional<std::string> PasswordHashOf(Transaction& tx, std::string_view name);
+
+}  // namespace skua::server

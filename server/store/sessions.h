@@ -1,0 +1,50 @@
+#pragma once
+// Sign-ons: each one holds the digest of its access token, the controller and facility it
+// is bound to, when it expires and when the workstation was last heard from.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/database.h"
+
+namespace skua::server {
+
+struct Session {
+    std::int64_t id = 0;
+    std::string controller;
+    std::string facility;
+    bool killRequested = false;
+};
+
+struct NewSession {
+    std::string_view tokenDigest;
+    std::string_view controller;
+    std::string_view facility;
+    std::string_view address;
+    std::int64_t nowSeconds = 0;
+    std::int64_t expiresAt = 0;
+};
+
+// Starts a session; earlier sessions of the same controller at the same facility end.
+std::int64_t StartSession(Transaction& tx, const NewSession& session);
+// The session of a token that has neither ended nor expired.
+std::optional<Session> FindLiveSession(Transaction& tx, std::string_view tokenDigest, std::int64_t nowSeconds);
+void TouchSession(Transaction& tx, std::int64_t id, std::int64_t nowSeconds);
+void EndSession(Transaction& tx, std::int64_t id);
+// The controller, other than `controller`, who holds `facility` and was heard from at
+// or after `since`.
+std::optional<std::string> FacilityHeldByOther(Transaction& tx, std::string_view facility,
+                                               std::string_view controller, std::int64_t since,
+                                               std::int64_t nowSeconds);
+// Facility ids of the live sessions heard from at or after `since`, sorted, at most `limit`.
+std::vector<std::string> FacilitiesOnLine(Transaction& tx, std::int64_t since, std::int64_t nowSeconds,
+                                          int limit);
+bool IsOnLine(Transaction& tx, std::string_view facility, std::int64_t since, std::int64_t nowSeconds);
+// Marks the live sessions of `facility` for a forced disconnect; the number marked.
+int RequestKill(Transaction& tx, std::string_view facility, std::int64_t nowSeconds);
+// Forgets sessions that ended or expired before `before`.
+void PurgeSessions(Transaction& tx, std::int64_t before);
+
+}  // namespace skua::server
