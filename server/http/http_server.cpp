@@ -21,6 +21,7 @@ struct HttpServer::Connection {
     int fd = -1;
     std::string address;
     std::atomic<bool> finished{false};
+    bool settling = false;  // under the server's mutex
     std::thread thread;
 };
 
@@ -116,12 +117,17 @@ bool HttpServer::Start(std::string& error) {
 
 void HttpServer::Stop() {
     if (m_listenFd < 0) return;
-    m_stopping = true;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    ::shutdown(m_listenFd, SHUT_RDWR);  // wakes the accept loop at once
     if (m_acceptThread.joinable()) m_acceptThread.join();
     std::list<std::unique_ptr<Connection>> connections;
     {
         std::lock_guard lock(m_mutex);
-        for (auto& c : m_connections) ::shutdown(c->fd, SHUT_RDWR);
+        for (auto& c : m_connections)
+            if (!c->settling) ::shutdown(c->fd, SHUT_RDWR);
         connections.swap(m_connections);
     }
     for (auto& c : connections) c->thread.join();
@@ -192,6 +198,23 @@ void HttpServer::Serve(Connection& connection) {
     connection.finished = true;
 }
 
+void HttpServer::Settle(Connection& connection, Stream& stream, const Response& response) {
+    // Once settling, Stop() leaves the socket alone: an end of data read here is the
+    // workstation's own, never the host's shutdown.
+    bool proceed = false;
+    {
+        std::lock_guard lock(m_mutex);
+        proceed = !m_stopping;
+        connection.settling = proceed;
+    }
+    bool delivered = false;
+    if (proceed && stream.WriteAll(ResponseBytes(response, true), Clock::now() + m_options.requestTimeout)) {
+        stream.ShutdownWrite(Clock::now() + m_options.requestTimeout);
+        delivered = PeerClosedInOrder(stream, Clock::now() + m_options.deliveryTimeout);
+    }
+    response.onDelivered(delivered);
+}
+
 void HttpServer::ServeRequests(Connection& connection) {
     std::unique_ptr<Stream> stream =
         m_tls ? MakeTlsStream(connection.fd, *m_tls, Clock::now() + m_options.requestTimeout)
@@ -237,17 +260,13 @@ void HttpServer::ServeRequests(Connection& connection) {
             } catch (...) {
                 response = Refusal(500, "Host failure");
             }
-            close = !head->keepAlive || response.onDelivered || m_stopping;
+            close = !head->keepAlive || m_stopping;
+        }
+        if (response.onDelivered) {
+            Settle(connection, *stream, response);
+            return;
         }
         const bool written = stream->WriteAll(ResponseBytes(response, close), Clock::now() + m_options.requestTimeout);
-        if (response.onDelivered) {
-            bool delivered = false;
-            if (written) {
-                stream->ShutdownWrite(Clock::now() + m_options.requestTimeout);
-                delivered = PeerClosedInOrder(*stream, Clock::now() + m_options.deliveryTimeout) && !m_stopping;
-            }
-            response.onDelivered(delivered);
-        }
         if (!written || close) return;
     }
 }

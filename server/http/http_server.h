@@ -19,6 +19,7 @@
 
 namespace skua::server {
 
+class Stream;
 class TlsContext;
 
 struct ServerOptions {
@@ -44,7 +45,8 @@ public:
     // address cannot be bound.
     bool Start(std::string& error);
     int Port() const { return m_port; }
-    // Stops accepting, ends every connection and waits for their threads.
+    // Stops accepting, ends every connection and waits for their threads. A connection
+    // waiting to learn whether its handoff reply was read is left to finish that first.
     void Stop();
 
 private:
@@ -52,6 +54,8 @@ private:
     void AcceptLoop();
     void Serve(Connection& connection);
     void ServeRequests(Connection& connection);
+    // Sends a handoff reply and reports whether the workstation read it.
+    void Settle(Connection& connection, Stream& stream, const Response& response);
     void ReapFinished();
     bool Admit(const std::string& address);
     void Release(const std::string& address);

@@ -44,7 +44,7 @@ std::string CheckField(std::string_view what, std::string_view value, const Fiel
         const auto c = static_cast<unsigned char>(ch);
         const bool lineBreak = c == '\r' || c == '\n' || c == '\t';
         if ((c < 0x20 || c == 0x7F) && !(lineBreak && rule.lineBreaks)) return name + " holds a control character";
-        if (c == '|' && !rule.separators) return name + " holds a \"|\"";
+        if (c == '|' && !rule.separators) return name + " holds a vertical bar";
     }
     return "";
 }

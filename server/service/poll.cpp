@@ -43,8 +43,6 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     Session session;
     reason = CheckAccess(ctx, tx, token, session, facility);
     if (!reason.empty()) return Refuse(reason);
-    if (params.Has("user") && params.Find("user") != session.controller)
-        return Refuse("Access token belongs to another controller");
     if (session.killRequested) {
         EndSession(tx, session.id);
         tx.Commit();

@@ -1,0 +1,138 @@
+// The network feed, the search reply as the workstation reads it, and where a pilot is.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "feed/located_in.h"
+#include "feed/pilot_index.h"
+#include "feed/search_reply.h"
+#include "protocol/split.h"
+
+namespace skua::server {
+namespace {
+
+std::string FixtureText() {
+    std::ifstream file(std::string(SKUA_SERVER_TEST_DATA) + "/network-feed-v3.json");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Field n of a search reply, read the way the workstation reads it: the body's LF turned
+// into CR LF, split on "::".
+std::vector<std::string> WorkstationFields(const std::string& body) {
+    std::string text;
+    for (const char c : body) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::vector<std::string> fields;
+    for (std::string_view piece : SplitAll(text, "::")) fields.emplace_back(piece);
+    return fields;
+}
+
+class FeedTest : public ::testing::Test {
+protected:
+    FeedTest() { EXPECT_EQ(ReadNetworkFeed(FixtureText(), pilots), ""); }
+    PilotIndex pilots;
+};
+
+TEST_F(FeedTest, ReadsEveryPilotOfTheFeed) {
+    EXPECT_EQ(pilots.Size(), 6u);
+    const PilotRecord* klm = pilots.Find("klm702");
+    ASSERT_TRUE(klm);
+    EXPECT_DOUBLE_EQ(klm->latitudeDeg, 48.38466);
+    EXPECT_DOUBLE_EQ(klm->longitudeDeg, -11.10335);
+    EXPECT_EQ(klm->aircraftFaa, "H/B789/L");
+    EXPECT_EQ(klm->departure, "SAEZ");
+    EXPECT_FALSE(pilots.Find("HPAL")->hasFlightPlan);
+    EXPECT_FALSE(pilots.Find("NOSUCH"));
+}
+
+TEST_F(FeedTest, FoundReplyHasTheFieldsTheWorkstationReads) {
+    const PilotRecord& klm = *pilots.Find("KLM702");
+    const std::vector<std::string> fields = WorkstationFields(FoundReply(klm, "4823N 01106W"));
+    ASSERT_GE(fields.size(), 10u);
+    EXPECT_EQ(fields[0], "KLM702");
+    EXPECT_EQ(fields[3], "H/B789/L");
+    EXPECT_EQ(fields[5], "35000");
+    EXPECT_EQ(fields[6], "SAEZ/EHAM");
+    EXPECT_EQ(fields[7], klm.remarks);
+    EXPECT_EQ(fields[8], klm.route);
+    EXPECT_EQ(fields[9], "4823N 01106W") << "no line break in the place";
+}
+
+TEST_F(FeedTest, PilotWithoutFlightPlanStillHasTenFields) {
+    const std::vector<std::string> fields = WorkstationFields(FoundReply(*pilots.Find("HPAL"), "4114N 00841W"));
+    ASSERT_GE(fields.size(), 10u);
+    EXPECT_EQ(fields[6], "");
+    EXPECT_EQ(fields[9], "4114N 00841W");
+}
+
+TEST(SearchReply, NotFoundHasFewerThanTenFields) {
+    EXPECT_LT(WorkstationFields(NotFoundReply("BAW1")).size(), 10u);
+}
+
+TEST(SearchReply, FieldsNeverCarryTheSeparatorOrLineBreaks) {
+    PilotRecord pilot;
+    pilot.callsign = "TST1";
+    pilot.hasFlightPlan = true;
+    pilot.remarks = "RMK/A::B\nC";
+    pilot.route = "DCT \xE2\x82\xAC DCT";
+    const std::vector<std::string> fields = WorkstationFields(FoundReply(pilot, "here"));
+    EXPECT_EQ(fields[7], "RMK/A: B C");
+    EXPECT_EQ(fields[8], "DCT ? DCT") << "Latin-1 at the boundary";
+    EXPECT_EQ(fields[9], "here");
+}
+
+TEST(SearchReply, AltitudeInFeet) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"35000", "35000"}, {"330", "33000"}, {"FL350", "35000"}, {"fl085", "08500"},
+        {"1000", "1000"},   {"VFR", "VFR"},   {"", ""},
+    };
+    for (const auto& [filed, feet] : cases) EXPECT_EQ(AltitudeFeet(filed), feet) << filed;
+}
+
+TEST(NetworkFeed, RefusesWhatIsNotAVersionThreeFeed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"not json", "Network feed is not JSON"},
+        {"[1,2]", "Network feed is not JSON"},
+        {R"({"general":{"version":2},"pilots":[]})", "Network feed is not version 3"},
+        {R"({"general":{"version":3}})", "Network feed has no pilots"},
+    };
+    for (const auto& [text, reason] : cases) {
+        PilotIndex index;
+        EXPECT_EQ(ReadNetworkFeed(text, index), reason) << text;
+    }
+}
+
+TEST(NetworkFeed, SkipsPilotsWithoutCallsignOrPosition) {
+    PilotIndex index;
+    ASSERT_EQ(ReadNetworkFeed(R"({"general":{"version":3},"pilots":[
+        {"callsign":"A1","latitude":50,"longitude":-20,"flight_plan":null},
+        {"callsign":"","latitude":50,"longitude":-20},
+        {"callsign":"B2","latitude":"50","longitude":-20},
+        7]})", index), "");
+    EXPECT_EQ(index.Size(), 1u);
+}
+
+TEST(LocatedIn, PositionInDegreesAndMinutes) {
+    EXPECT_EQ(FormatPosition(48.38466, -11.10335), "4823N 01106W");
+    EXPECT_EQ(FormatPosition(49.99999, -9.99999), "5000N 01000W") << "rounded to the minute";
+    EXPECT_EQ(FormatPosition(-23.5, 126.83), "2330S 12650E");
+}
+
+TEST(LocatedIn, NamesTheNearestFixWhenThereIsOne) {
+    class OneFix : public FixFinder {
+    public:
+        std::optional<NearbyFix> Nearest(double latDeg, double, double withinNm) const override {
+            const double distanceNm = std::abs(latDeg - 55.0) * 60.0;
+            if (distanceNm > withinNm) return std::nullopt;
+            return NearbyFix{"RESNO", distanceNm};
+        }
+    } fixes;
+    EXPECT_EQ(LocatedIn(55.5, -15.0, &fixes), "30 NM from RESNO, 5530N 01500W");
+    EXPECT_EQ(LocatedIn(60.0, -15.0, &fixes), "6000N 01500W") << "300 NM away is not near";
+    EXPECT_EQ(LocatedIn(55.5, -15.0, nullptr), "5530N 01500W");
+}
+
+}  // namespace
+}  // namespace skua::server

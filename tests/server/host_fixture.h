@@ -1,0 +1,71 @@
+#pragma once
+// A service host for tests: a fresh database in a temporary folder, a settable clock,
+// controllers with cheap password hashes, and helpers that build the workstation's
+// requests the way it sends them (every value percent-encoded).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "feed/pilot_index.h"
+#include "service/host.h"
+#include "store/database.h"
+#include "support/temp_folder.h"
+
+namespace skua::server::test {
+
+class ManualClock : public HostClock {
+public:
+    std::int64_t nowMs = 1'700'000'000'000;
+    std::int64_t NowMs() const override { return nowMs; }
+    void AdvanceSeconds(std::int64_t seconds) { nowMs += seconds * 1000; }
+};
+
+std::string Encode(std::string_view value);
+
+// "key=value&..." with every value encoded, keys in the given order.
+std::string Query(const std::vector<std::pair<std::string, std::string>>& pairs);
+
+// The lines of a reply body, split at LF (the last, empty piece dropped).
+std::vector<std::string> Lines(const std::string& body);
+
+// A handoff message from `sender` to `receiver` for flight `callsign`.
+std::string HandoffMessageFor(const std::string& sender, const std::string& receiver, const std::string& callsign);
+
+// The upload of `count` flights named <prefix>0, <prefix>1, ...
+std::string UploadOf(int count, const std::string& prefix = "TST");
+
+class HostFixture {
+public:
+    explicit HostFixture(HostConfig config = {});
+
+    // Adds a controller who may sign on with `password`.
+    void AddController(const std::string& name, const std::string& password = "pebble");
+    // (Re)creates the host on the same database file, as a restart does.
+    void Restart();
+
+    Response Get(const std::string& script, const std::string& query, const std::string& address = "127.0.0.1");
+    Response SignOn(const std::string& name, const std::string& facility, const std::string& password = "pebble",
+                    const std::string& version = "1.1.309");
+    // Signs on and gives the access token (empty when refused).
+    std::string TokenFor(const std::string& name, const std::string& facility);
+    Response Poll(const std::string& token, const std::string& facility, const std::string& upload = "");
+    Response Handoff(const std::string& token, const std::string& message);
+
+    std::string DatabasePath() const { return (m_folder.path() / "host.db").string(); }
+    ManualClock clock;
+    PilotIndex pilots;
+    std::vector<std::string> LogLines();
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Host> host;
+
+private:
+    skua::test::TempFolder m_folder;
+    std::mutex m_logMutex;  // connection threads log too
+    std::vector<std::string> m_logLines;
+    HostConfig m_config;
+};
+
+}  // namespace skua::server::test
