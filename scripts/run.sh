@@ -1,15 +1,61 @@
 #!/usr/bin/env bash
-# Sets up a machine, builds the workstation and starts it. The working folder, where
-# "skua.log" and "resources/" live, is the first argument or workspace/ in the checkout.
+# Sets up a machine, builds the workstation and its service host, starts the host on this
+# machine and then the workstation, pointed at it. The working folder, where "skua.log",
+# "resources/" and the host's database "skua-server.db" live, is the first argument or
+# workspace/ in the checkout.
+#
+# Settings (environment):
+#   SKUA_CONTROLLER  name of the local controller account (default: the login name)
+#   SKUA_PASSWORD    its password when the account is first made (default: pebble, the
+#                    workstation's sign-on default)
+#   SKUA_SERVER_PORT port of the local host on 127.0.0.1 (default 8088, the workstation's
+#                    default service host address is 127.0.0.1:8088)
+#   SKUA_FEED        file or http(s) URL of the network's data feed (JSON, version 3) for
+#                    callsign searches (default: none, searches find nothing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
 scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target skua
+cmake --build --preset default --target skua skua-server
 
 workdir=${1:-"$root/workspace"}
 mkdir -p "$workdir"
 cd "$workdir"
-exec "$root/build/src/app/skua"
+
+host_bin="$root/build/server/skua-server"
+port=${SKUA_SERVER_PORT:-8088}
+controller=${SKUA_CONTROLLER:-$(id -un)}
+database="$workdir/skua-server.db"
+probe="http://127.0.0.1:$port/Corvel/cgi-php/search.php?callsign=SKUA"
+
+host_pid=""
+stop_host() {
+  if [ -n "$host_pid" ]; then
+    kill "$host_pid" 2>/dev/null || true
+    wait "$host_pid" 2>/dev/null || true
+  fi
+}
+trap stop_host EXIT
+
+if curl -fsS -m 2 "$probe" >/dev/null 2>&1; then
+  # A second workstation on this machine shares the host the first one started.
+  echo "Using the service host already running on 127.0.0.1:$port"
+else
+  printf '%s\n' "${SKUA_PASSWORD:-pebble}" |
+    "$host_bin" add-controller "$controller" --database "$database" --keep-existing
+  feed_args=()
+  [ -n "${SKUA_FEED:-}" ] && feed_args=(--feed "$SKUA_FEED")
+  "$host_bin" serve --address 127.0.0.1 --port "$port" --database "$database" "${feed_args[@]}" \
+    2>>"$workdir/skua-server.log" &
+  host_pid=$!
+  for _ in $(seq 50); do
+    curl -fsS -m 1 "$probe" >/dev/null 2>&1 && break
+    kill -0 "$host_pid" 2>/dev/null || { echo "The service host did not start: see $workdir/skua-server.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  echo "Service host on 127.0.0.1:$port; sign on as $controller (log: $workdir/skua-server.log)"
+fi
+
+"$root/build/src/app/skua"

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev libssl-dev libsqlite3-dev libsodium-dev
+  libcpp-httplib-dev libssl-dev libsqlite3-dev libsodium-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core
   xvfb xauth openssl python3 curl

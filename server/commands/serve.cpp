@@ -1,12 +1,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <memory>
 
 #include <pthread.h>
 
 #include "commands/commands.h"
 #include "feed/feed_source.h"
+#include "feed/waypoint_fix_finder.h"
 #include "http/http_server.h"
 #include "http/tls_context.h"
 #include "log_sink.h"
@@ -30,23 +33,36 @@ sigset_t StopSignals() {
     return signals;
 }
 
+// The option's value as a number, or nullopt when it is not one.
+std::optional<double> NumberOption(const CommandLine& line, const std::string& name, const std::string& fallback) {
+    const std::string text = line.Option(name, fallback);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0') return std::nullopt;
+    return value;
+}
+
 bool ReadServerOptions(const CommandLine& line, ServerOptions& options, HostConfig& config) {
     options.address = line.Option("address", "127.0.0.1");
-    try {
-        options.port = std::stoi(line.Option("port", "8088"));
-    } catch (const std::exception&) {
-        options.port = -1;
-    }
-    if (options.port < 0 || options.port > 65535) {
+    const std::optional<double> port = NumberOption(line, "port", "8088");
+    if (!port || *port < 0 || *port > 65535 || *port != static_cast<int>(*port)) {
         std::fprintf(stderr, "skua-server: --port needs a port number\n");
         return false;
     }
+    options.port = static_cast<int>(*port);
     const std::optional<ProgramVersion> newest = ParseProgramVersion(line.Option("newest-version", "1.1.309"));
     if (!newest) {
         std::fprintf(stderr, "skua-server: --newest-version needs a version such as 1.1.309\n");
         return false;
     }
     config.newestVersion = *newest;
+    const std::optional<double> rate = NumberOption(line, "token-rate", "10");
+    if (!rate || *rate < 1) {
+        std::fprintf(stderr, "skua-server: --token-rate needs a number of requests a second, 1 or more\n");
+        return false;
+    }
+    config.requestsPerSecond = *rate;
+    config.requestBurst = 2 * *rate;
     return true;
 }
 
@@ -93,7 +109,8 @@ int ServeCommand(const CommandLine& line) {
             return feed ? feed->Pilots() : nullptr;
         };
         const SystemHostClock clock;
-        Host host(*db, clock, config, pilots, nullptr, log);
+        const WaypointFixFinder fixes;
+        Host host(*db, clock, config, pilots, &fixes, log);
         host.RecoverAfterRestart();
 
         HttpServer server(options, [&host](const Request& request) { return host.Handle(request); }, tls.get());

@@ -7,6 +7,7 @@
 #include "feed/located_in.h"
 #include "feed/pilot_index.h"
 #include "feed/search_reply.h"
+#include "feed/waypoint_fix_finder.h"
 #include "protocol/split.h"
 
 namespace skua::server {
@@ -132,6 +133,15 @@ TEST(LocatedIn, NamesTheNearestFixWhenThereIsOne) {
     EXPECT_EQ(LocatedIn(55.5, -15.0, &fixes), "30 NM from RESNO, 5530N 01500W");
     EXPECT_EQ(LocatedIn(60.0, -15.0, &fixes), "6000N 01500W") << "300 NM away is not near";
     EXPECT_EQ(LocatedIn(55.5, -15.0, nullptr), "5530N 01500W");
+}
+
+TEST(LocatedIn, NearestFixOfTheWaypointTable) {
+    const WaypointFixFinder fixes;
+    EXPECT_EQ(LocatedIn(55.1, -15.0, &fixes), "6 NM from RESNO, 5506N 01500W");
+    EXPECT_EQ(LocatedIn(65.55, -62.5333, &fixes), "2 NM from MIBNO, 6533N 06232W");
+    EXPECT_EQ(LocatedIn(60.57, -62.52, &fixes), "15 NM from ELSET, 6034N 06231W")
+        << "MIBNO's second row is never used";
+    EXPECT_EQ(LocatedIn(-33.9, 151.2, &fixes), "3354S 15112E");
 }
 
 }  // namespace

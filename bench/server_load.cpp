@@ -1,0 +1,345 @@
+// Load run of the service host on loopback: many controllers polling with their flight
+// uploads and handing flights to each other, optionally with the host killed and
+// restarted in the middle. Bounded in time and count; reports polls a second, latency
+// and every handoff that was acknowledged but not delivered, or delivered twice.
+//
+//   skua_server_load --server build/server/skua-server [--controllers 300] [--flights 100]
+//                    [--seconds 5] [--connections 24] [--handoff-every 20] [--kill-after 0]
+//
+// Exit status 0 when nothing acknowledged was lost, and nothing was delivered twice in a
+// run without a kill (after a kill, a handoff whose reply the workstation read just as
+// the host died is delivered again; the workstation ignores a callsign it already holds).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <httplib.h>
+
+#include "security/credentials.h"
+#include "store/accounts.h"
+#include "store/database.h"
+
+namespace {
+
+using namespace skua::server;
+using SteadyClock = std::chrono::steady_clock;
+
+struct Options {
+    std::string server;
+    int controllers = 300;
+    int flights = 100;
+    double seconds = 5;
+    int connections = 24;
+    int handoffEvery = 20;
+    double killAfter = 0;
+};
+
+std::string Encode(std::string_view value) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string FacilityOf(int controller) {
+    char text[16];
+    std::snprintf(text, sizeof text, "LOAD %03d", controller);
+    return text;
+}
+
+std::string UploadOf(int controller, int flights) {
+    std::string upload;
+    for (int f = 0; f < flights; ++f)
+        upload += "L" + std::to_string(controller) + "F" + std::to_string(f) +
+                  "||RESNO||1230||350||82||NETKI||1301||DOGAL||E||0||RESNO NETKI DOGAL||C||AB-CD||EGLL/KJFK||B744||"
+                  "load run::";
+    return upload;
+}
+
+int FreePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+class HostProcess {
+public:
+    HostProcess(std::string binary, std::string database, std::string log, int port)
+        : m_binary(std::move(binary)), m_database(std::move(database)), m_log(std::move(log)), m_port(port) {}
+    ~HostProcess() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    bool Start() {
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            const int log = ::open(m_log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            ::dup2(log, STDERR_FILENO);
+            const std::string port = std::to_string(m_port);
+            ::execl(m_binary.c_str(), m_binary.c_str(), "serve", "--port", port.c_str(), "--database",
+                    m_database.c_str(), "--token-rate", "1000", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        httplib::Client client("127.0.0.1", m_port);
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            if (client.Get("/Corvel/cgi-php/search.php?callsign=PING")) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    void Kill() {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    std::string m_binary, m_database, m_log;
+    int m_port;
+    pid_t m_pid = -1;
+};
+
+struct Controller {
+    std::string facility;
+    std::string token;
+    std::string pollPath;
+    int polls = 0;
+};
+
+// What every worker records, under one lock (handoffs are far fewer than polls).
+struct Ledger {
+    std::mutex mutex;
+    std::set<std::string> acknowledged;
+    std::map<std::string, std::string> receiverOf;  // callsign -> facility it was sent to
+    std::map<std::string, int> deliveries;
+    int misrouted = 0;
+    int unexpectedErrors = 0;
+    std::string firstError;
+
+    int Lost() {
+        std::lock_guard lock(mutex);
+        return static_cast<int>(std::count_if(acknowledged.begin(), acknowledged.end(),
+                                              [&](const std::string& c) { return !deliveries.contains(c); }));
+    }
+};
+
+enum Phase { kRunning, kDraining, kStopped };
+
+struct WorkerStats {
+    std::vector<double> pollMs;
+    std::atomic<long> polls{0};
+    long failedRequests = 0;
+};
+
+void Work(const Options& options, int port, std::vector<Controller>& controllers, int worker, Ledger& ledger,
+          std::atomic<int>& phase, std::atomic<long>& handoffSequence, WorkerStats& stats) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_keep_alive(true);
+    client.set_read_timeout(10);
+    while (phase != kStopped) {
+        for (std::size_t i = static_cast<std::size_t>(worker); i < controllers.size() && phase != kStopped;
+             i += static_cast<std::size_t>(options.connections)) {
+            Controller& me = controllers[i];
+            const auto start = SteadyClock::now();
+            const httplib::Result poll = client.Get(me.pollPath.c_str());
+            if (!poll) {
+                ++stats.failedRequests;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
+            stats.pollMs.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+            ++stats.polls;
+            {
+                std::lock_guard lock(ledger.mutex);
+                std::size_t at = 0;
+                for (std::size_t lf; (lf = poll->body.find('\n', at)) != std::string::npos; at = lf + 1) {
+                    const std::string line = poll->body.substr(at, lf - at);
+                    if (line.starts_with("ERROR")) {
+                        if (ledger.unexpectedErrors++ == 0) ledger.firstError = line;
+                    } else if (line.starts_with("HANDOFF||")) {
+                        const std::size_t from = line.find("||", line.find("||", 9) + 2) + 2;
+                        const std::string callsign = line.substr(from, line.find("||", from) - from);
+                        ++ledger.deliveries[callsign];
+                        const auto sent = ledger.receiverOf.find(callsign);
+                        if (sent != ledger.receiverOf.end() && sent->second != me.facility) ++ledger.misrouted;
+                    }
+                }
+            }
+            if (phase != kRunning || ++me.polls % options.handoffEvery != 0) continue;
+            const std::size_t to = (i + 1 + static_cast<std::size_t>(me.polls) % (controllers.size() - 1)) % controllers.size();
+            const std::string callsign = "H" + std::to_string(handoffSequence++);
+            const std::string message = "HANDOFF||" + me.facility + "||" + controllers[to].facility + "||" + callsign +
+                                        "||RESNO||1230||350||82||NETKI||1301||DOGAL||E||0||R||C||AB-CD||EGLL/KJFK||"
+                                        "B744||load run||||";
+            {
+                std::lock_guard lock(ledger.mutex);
+                ledger.receiverOf[callsign] = controllers[to].facility;
+            }
+            const httplib::Result handoff =
+                client.Get(("/Corvel/cgi-php/handoff.php?handoff=" + Encode(message) + "&auth=" + me.token).c_str());
+            if (!handoff) {
+                ++stats.failedRequests;
+                continue;
+            }
+            std::lock_guard lock(ledger.mutex);
+            if (handoff->body.find("RXOK") != std::string::npos) {
+                ledger.acknowledged.insert(callsign);
+            } else if (ledger.unexpectedErrors++ == 0) {
+                ledger.firstError = handoff->body;
+            }
+        }
+    }
+}
+
+bool ReadOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const char* value = argv[i + 1];
+        if (name == "--server") options.server = value;
+        else if (name == "--controllers") options.controllers = std::atoi(value);
+        else if (name == "--flights") options.flights = std::atoi(value);
+        else if (name == "--seconds") options.seconds = std::atof(value);
+        else if (name == "--connections") options.connections = std::atoi(value);
+        else if (name == "--handoff-every") options.handoffEvery = std::atoi(value);
+        else if (name == "--kill-after") options.killAfter = std::atof(value);
+        else return false;
+    }
+    return !options.server.empty() && options.controllers >= 2 && options.connections >= 1 &&
+           options.handoffEvery >= 1 && options.seconds > 0 && options.seconds <= 600 && argc % 2 == 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ReadOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: skua_server_load --server PATH [--controllers N] [--flights N] [--seconds S]\n"
+                             "       [--connections N] [--handoff-every N] [--kill-after S]\n");
+        return 2;
+    }
+    char folderTemplate[] = "/tmp/skua-load-XXXXXX";
+    const std::string folder = ::mkdtemp(folderTemplate);
+    const std::string database = folder + "/host.db";
+    StartCrypto();
+    {
+        const auto db = Database::Open(database);
+        Transaction tx = db->Begin();
+        const std::string hash = HashPassword("pebble", HashCost::Minimal);
+        for (int c = 0; c < options.controllers; ++c) PutController(tx, "ctrl" + std::to_string(c), hash, 0);
+        tx.Commit();
+    }
+    const int port = FreePort();
+    HostProcess host(options.server, database, folder + "/host.log", port);
+    if (!host.Start()) {
+        std::fprintf(stderr, "the host did not start; see %s/host.log\n", folder.c_str());
+        return 1;
+    }
+
+    std::vector<Controller> controllers(static_cast<std::size_t>(options.controllers));
+    httplib::Client signOn("127.0.0.1", port);
+    for (int c = 0; c < options.controllers; ++c) {
+        Controller& me = controllers[static_cast<std::size_t>(c)];
+        me.facility = FacilityOf(c);
+        const auto reply = signOn.Get(("/Corvel/cgi-php/clientservice.php?ver=1.1.309&fcid=" + Encode(me.facility) +
+                                       "&user=ctrl" + std::to_string(c) + "&auth=&pass=pebble")
+                                          .c_str());
+        if (!reply || !reply->body.starts_with("AUTH||")) {
+            std::fprintf(stderr, "sign-on %d failed: %s\n", c, reply ? reply->body.c_str() : "no reply");
+            return 1;
+        }
+        me.token = reply->body.substr(6, reply->body.find("||", 6) - 6);
+        me.pollPath = "/Corvel/cgi-php/clientservice.php?ver=1.1.309&fcid=" + Encode(me.facility) + "&user=ctrl" +
+                      std::to_string(c) + "&auth=" + me.token + "&pass=pebble&ufds=" +
+                      Encode(UploadOf(c, options.flights));
+    }
+
+    Ledger ledger;
+    std::atomic<int> phase{kRunning};
+    std::atomic<long> handoffSequence{0};
+    std::vector<WorkerStats> stats(static_cast<std::size_t>(options.connections));
+    std::vector<std::thread> workers;
+    const auto start = SteadyClock::now();
+    for (int w = 0; w < options.connections; ++w)
+        workers.emplace_back(Work, std::cref(options), port, std::ref(controllers), w, std::ref(ledger),
+                             std::ref(phase), std::ref(handoffSequence), std::ref(stats[static_cast<std::size_t>(w)]));
+
+    const auto runFor = std::chrono::duration<double>(options.seconds);
+    bool killed = false;
+    if (options.killAfter > 0 && options.killAfter < options.seconds) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(options.killAfter));
+        host.Kill();
+        killed = host.Start();
+        if (!killed) std::fprintf(stderr, "the host did not restart\n");
+    }
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<SteadyClock::duration>(runFor));
+    const double runSeconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+    long runPolls = 0;
+    for (const WorkerStats& s : stats) runPolls += s.polls;
+
+    phase = kDraining;
+    const auto drainEnd = SteadyClock::now() + std::chrono::seconds(15);
+    while (ledger.Lost() > 0 && SteadyClock::now() < drainEnd) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    phase = kStopped;
+    for (std::thread& t : workers) t.join();
+
+    std::vector<double> latencies;
+    long failed = 0;
+    for (const WorkerStats& s : stats) {
+        latencies.insert(latencies.end(), s.pollMs.begin(), s.pollMs.end());
+        failed += s.failedRequests;
+    }
+    std::sort(latencies.begin(), latencies.end());
+    const auto percentile = [&](double p) {
+        return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+    };
+    int duplicated = 0;
+    for (const auto& [callsign, count] : ledger.deliveries) duplicated += count - 1;
+    const int lost = ledger.Lost();
+
+    std::printf("controllers %d, flights per upload %d, connections %d, run %.1f s%s\n", options.controllers,
+                options.flights, options.connections, runSeconds, killed ? ", host killed and restarted" : "");
+    std::printf("polls during the run %ld: %.0f polls/s; latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", runPolls,
+                static_cast<double>(runPolls) / runSeconds, percentile(0.50), percentile(0.99), percentile(1.0));
+    std::printf("handoffs acknowledged %zu, delivered %zu, lost %d, delivered twice %d, misrouted %d\n",
+                ledger.acknowledged.size(), ledger.deliveries.size(), lost, duplicated, ledger.misrouted);
+    std::printf("requests without a reply %ld, error replies %d %s\n", failed, ledger.unexpectedErrors,
+                ledger.firstError.c_str());
+    const bool sound = lost == 0 && ledger.misrouted == 0 && (killed || duplicated == 0) &&
+                       (options.killAfter <= 0 || killed) && (killed || ledger.unexpectedErrors == 0);
+    std::printf("%s\n", sound ? "1 passed, 0 failed" : "0 passed, 1 failed");
+    return sound ? 0 : 1;
+}
