@@ -30,6 +30,7 @@
 
 #include <httplib.h>
 
+#include "http/query.h"
 #include "security/credentials.h"
 #include "store/accounts.h"
 #include "store/database.h"
@@ -48,22 +49,6 @@ struct Options {
     int handoffEvery = 20;
     double killAfter = 0;
 };
-
-std::string Encode(std::string_view value) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : value) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += ch;
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
 
 std::string FacilityOf(int controller) {
     char text[16];
@@ -200,7 +185,8 @@ void Work(const Options& options, int port, std::vector<Controller>& controllers
                 }
             }
             if (phase != kRunning || ++me.polls % options.handoffEvery != 0) continue;
-            const std::size_t to = (i + 1 + static_cast<std::size_t>(me.polls) % (controllers.size() - 1)) % controllers.size();
+            const std::size_t to =
+                (i + 1 + static_cast<std::size_t>(me.polls) % (controllers.size() - 1)) % controllers.size();
             const std::string callsign = "H" + std::to_string(handoffSequence++);
             const std::string message = "HANDOFF||" + me.facility + "||" + controllers[to].facility + "||" + callsign +
                                         "||RESNO||1230||350||82||NETKI||1301||DOGAL||E||0||R||C||AB-CD||EGLL/KJFK||"
@@ -209,8 +195,8 @@ void Work(const Options& options, int port, std::vector<Controller>& controllers
                 std::lock_guard lock(ledger.mutex);
                 ledger.receiverOf[callsign] = controllers[to].facility;
             }
-            const httplib::Result handoff =
-                client.Get(("/Corvel/cgi-php/handoff.php?handoff=" + Encode(message) + "&auth=" + me.token).c_str());
+            const httplib::Result handoff = client.Get(
+                ("/Corvel/cgi-php/handoff.php?handoff=" + PercentEncode(message) + "&auth=" + me.token).c_str());
             if (!handoff) {
                 ++stats.failedRequests;
                 continue;
@@ -229,14 +215,22 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const char* value = argv[i + 1];
-        if (name == "--server") options.server = value;
-        else if (name == "--controllers") options.controllers = std::atoi(value);
-        else if (name == "--flights") options.flights = std::atoi(value);
-        else if (name == "--seconds") options.seconds = std::atof(value);
-        else if (name == "--connections") options.connections = std::atoi(value);
-        else if (name == "--handoff-every") options.handoffEvery = std::atoi(value);
-        else if (name == "--kill-after") options.killAfter = std::atof(value);
-        else return false;
+        if (name == "--server")
+            options.server = value;
+        else if (name == "--controllers")
+            options.controllers = std::atoi(value);
+        else if (name == "--flights")
+            options.flights = std::atoi(value);
+        else if (name == "--seconds")
+            options.seconds = std::atof(value);
+        else if (name == "--connections")
+            options.connections = std::atoi(value);
+        else if (name == "--handoff-every")
+            options.handoffEvery = std::atoi(value);
+        else if (name == "--kill-after")
+            options.killAfter = std::atof(value);
+        else
+            return false;
     }
     return !options.server.empty() && options.controllers >= 2 && options.connections >= 1 &&
            options.handoffEvery >= 1 && options.seconds > 0 && options.seconds <= 600 && argc % 2 == 1;
@@ -247,8 +241,9 @@ bool ReadOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ReadOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: skua_server_load --server PATH [--controllers N] [--flights N] [--seconds S]\n"
-                             "       [--connections N] [--handoff-every N] [--kill-after S]\n");
+        std::fprintf(stderr,
+                     "usage: skua_server_load --server PATH [--controllers N] [--flights N] [--seconds S]\n"
+                     "       [--connections N] [--handoff-every N] [--kill-after S]\n");
         return 2;
     }
     char folderTemplate[] = "/tmp/skua-load-XXXXXX";
@@ -274,17 +269,18 @@ int main(int argc, char** argv) {
     for (int c = 0; c < options.controllers; ++c) {
         Controller& me = controllers[static_cast<std::size_t>(c)];
         me.facility = FacilityOf(c);
-        const auto reply = signOn.Get(("/Corvel/cgi-php/clientservice.php?ver=1.1.309&fcid=" + Encode(me.facility) +
-                                       "&user=ctrl" + std::to_string(c) + "&auth=&pass=pebble")
-                                          .c_str());
+        const auto reply =
+            signOn.Get(("/Corvel/cgi-php/clientservice.php?ver=1.1.309&fcid=" + PercentEncode(me.facility) +
+                        "&user=ctrl" + std::to_string(c) + "&auth=&pass=pebble")
+                           .c_str());
         if (!reply || !reply->body.starts_with("AUTH||")) {
             std::fprintf(stderr, "sign-on %d failed: %s\n", c, reply ? reply->body.c_str() : "no reply");
             return 1;
         }
         me.token = reply->body.substr(6, reply->body.find("||", 6) - 6);
-        me.pollPath = "/Corvel/cgi-php/clientservice.php?ver=1.1.309&fcid=" + Encode(me.facility) + "&user=ctrl" +
-                      std::to_string(c) + "&auth=" + me.token + "&pass=pebble&ufds=" +
-                      Encode(UploadOf(c, options.flights));
+        me.pollPath = "/Corvel/cgi-php/clientservice.php?ver=1.1.309&fcid=" + PercentEncode(me.facility) +
+                      "&user=ctrl" + std::to_string(c) + "&auth=" + me.token +
+                      "&pass=pebble&ufds=" + PercentEncode(UploadOf(c, options.flights));
     }
 
     Ledger ledger;
@@ -312,7 +308,8 @@ int main(int argc, char** argv) {
 
     phase = kDraining;
     const auto drainEnd = SteadyClock::now() + std::chrono::seconds(15);
-    while (ledger.Lost() > 0 && SteadyClock::now() < drainEnd) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (ledger.Lost() > 0 && SteadyClock::now() < drainEnd)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     phase = kStopped;
     for (std::thread& t : workers) t.join();
 
@@ -324,7 +321,8 @@ int main(int argc, char** argv) {
     }
     std::sort(latencies.begin(), latencies.end());
     const auto percentile = [&](double p) {
-        return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+        return latencies.empty() ? 0.0
+                                 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
     };
     int duplicated = 0;
     for (const auto& [callsign, count] : ledger.deliveries) duplicated += count - 1;

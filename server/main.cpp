@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
     using namespace skua::server;
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    const auto line = ParseCommandLine(
-        args, {"address", "port", "database", "feed", "cert", "key", "newest-version", "token-rate"}, {"keep-existing"}, error);
+    const auto line =
+        ParseCommandLine(args, {"address", "port", "database", "feed", "cert", "key", "newest-version", "token-rate"},
+                         {"keep-existing"}, error);
     if (!line) {
         std::fprintf(stderr, "skua-server: %s\n%s", error.c_str(), kUsage);
         return 2;

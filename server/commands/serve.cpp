@@ -113,7 +113,8 @@ int ServeCommand(const CommandLine& line) {
         Host host(*db, clock, config, pilots, &fixes, log);
         host.RecoverAfterRestart();
 
-        HttpServer server(options, [&host](const Request& request) { return host.Handle(request); }, tls.get());
+        HttpServer server(
+            options, [&host](const Request& request) { return host.Handle(request); }, tls.get());
         std::string error;
         if (!server.Start(error)) {
             log(error);

@@ -47,7 +47,9 @@ std::string ReadUrl(const std::string& url, std::string& error) {
 }  // namespace
 
 FeedSource::FeedSource(std::string location, std::chrono::seconds refresh, LogSink log)
-    : m_location(std::move(location)), m_refresh(refresh), m_log(std::move(log)),
+    : m_location(std::move(location)),
+      m_refresh(refresh),
+      m_log(std::move(log)),
       m_pilots(std::make_shared<PilotIndex>()) {}
 
 FeedSource::~FeedSource() {

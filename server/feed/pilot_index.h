@@ -18,7 +18,7 @@ struct PilotRecord {
     std::string aircraftShort;
     std::string aircraftFaa;  // equipment in "/"-separated parts: "H/B744/L"
     std::string cruiseTas;
-    std::string altitude;     // as filed: feet, a flight level, or "FL350"
+    std::string altitude;  // as filed: feet, a flight level, or "FL350"
     std::string departure;
     std::string arrival;
     std::string remarks;

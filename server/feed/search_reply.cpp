@@ -43,12 +43,13 @@ std::string AltitudeFeet(std::string_view filed) {
 }
 
 std::string FoundReply(const PilotRecord& pilot, std::string_view locatedIn) {
-    const std::string origDest =
-        pilot.hasFlightPlan ? pilot.departure + "/" + pilot.arrival : std::string();
+    const std::string origDest = pilot.hasFlightPlan ? pilot.departure + "/" + pilot.arrival : std::string();
     return Join({pilot.callsign, pilot.flightRules, pilot.aircraftShort, pilot.aircraftFaa, pilot.cruiseTas,
                  AltitudeFeet(pilot.altitude), origDest, pilot.remarks, pilot.route, std::string(locatedIn)});
 }
 
-std::string NotFoundReply(std::string_view callsign) { return Join({"NOT FOUND", std::string(callsign)}); }
+std::string NotFoundReply(std::string_view callsign) {
+    return Join({"NOT FOUND", std::string(callsign)});
+}
 
 }  // namespace skua::server

@@ -13,7 +13,8 @@ WaypointFixFinder::WaypointFixFinder() {
         std::string name = GetField(row, 1, ",");
         // A lookup stops at a name's first row: a later row of the same name is never used.
         if (std::any_of(m_fixes.begin(), m_fixes.end(), [&](const Fix& f) { return f.name == name; })) continue;
-        m_fixes.push_back(Fix{std::move(name), LeadingNumber(GetField(row, 2, ",")), LeadingNumber(GetField(row, 3, ","))});
+        m_fixes.push_back(
+            Fix{std::move(name), LeadingNumber(GetField(row, 2, ",")), LeadingNumber(GetField(row, 3, ","))});
     }
 }
 

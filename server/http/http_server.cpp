@@ -31,13 +31,20 @@ using Clock = std::chrono::steady_clock;
 
 const char* StatusText(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 431: return "Request Header Fields Too Large";
-    case 503: return "Service Unavailable";
-    default: return "Internal Server Error";
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Internal Server Error";
     }
 }
 
@@ -51,7 +58,9 @@ std::string ResponseBytes(const Response& response, bool close) {
     return out;
 }
 
-Response Refusal(int status, const char* text) { return Response{status, std::string("ERROR||") + text + "||\n", {}}; }
+Response Refusal(int status, const char* text) {
+    return Response{status, std::string("ERROR||") + text + "||\n", {}};
+}
 
 std::string PeerAddress(const sockaddr_storage& peer) {
     char text[INET6_ADDRSTRLEN] = {};
@@ -62,7 +71,9 @@ std::string PeerAddress(const sockaddr_storage& peer) {
     return text;
 }
 
-void SetNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
+void SetNonBlocking(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
+}
 
 // After a handoff reply: the workstation read it all if it closes its end in order.
 bool PeerClosedInOrder(Stream& stream, Deadline deadline) {
@@ -81,7 +92,9 @@ bool PeerClosedInOrder(Stream& stream, Deadline deadline) {
 HttpServer::HttpServer(ServerOptions options, RequestHandler handler, TlsContext* tls)
     : m_options(std::move(options)), m_handler(std::move(handler)), m_tls(tls) {}
 
-HttpServer::~HttpServer() { Stop(); }
+HttpServer::~HttpServer() {
+    Stop();
+}
 
 bool HttpServer::Start(std::string& error) {
     addrinfo hints{};
@@ -216,9 +229,9 @@ void HttpServer::Settle(Connection& connection, Stream& stream, const Response& 
 }
 
 void HttpServer::ServeRequests(Connection& connection) {
-    std::unique_ptr<Stream> stream =
-        m_tls ? MakeTlsStream(connection.fd, *m_tls, Clock::now() + m_options.requestTimeout)
-              : MakePlainStream(connection.fd);
+    std::unique_ptr<Stream> stream = m_tls
+                                         ? MakeTlsStream(connection.fd, *m_tls, Clock::now() + m_options.requestTimeout)
+                                         : MakePlainStream(connection.fd);
     if (!stream) return;
 
     std::string buffer;

@@ -1,5 +1,7 @@
 #include "http/query.h"
 
+#include <cctype>
+
 namespace skua::server {
 namespace {
 
@@ -11,6 +13,23 @@ int HexValue(char c) {
 }
 
 }  // namespace
+
+std::string PercentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
 
 std::optional<std::string> PercentDecode(std::string_view text) {
     std::string out;

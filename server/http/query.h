@@ -27,6 +27,9 @@ private:
 // twice, or more than `maxPairs` pairs.
 std::optional<QueryParams> ParseQuery(std::string_view query, std::size_t maxPairs, std::string& error);
 
+// Percent-encodes every byte but letters, digits and "-._~", as workstations send values.
+std::string PercentEncode(std::string_view text);
+
 // Percent-decodes `text`; nullopt for a "%" not followed by two hex digits.
 std::optional<std::string> PercentDecode(std::string_view text);
 

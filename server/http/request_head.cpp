@@ -35,7 +35,8 @@ std::vector<std::string_view> HeadLines(std::string_view head) {
 
 bool IsToken(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+        return std::isalnum(c) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
     });
 }
 
@@ -92,7 +93,8 @@ std::optional<RequestHead> ParseRequestHead(std::string_view head) {
         } else if (name == "transfer-encoding") {
             result.hasBody = true;
         } else if (name == "content-length") {
-            if (value.empty() || !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
+            if (value.empty() ||
+                !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
                 return std::nullopt;
             if (value.find_first_not_of('0') != std::string_view::npos) result.hasBody = true;
         }

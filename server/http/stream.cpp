@@ -14,7 +14,8 @@ namespace skua::server {
 
 bool WaitReady(int fd, short events, Deadline deadline) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd p{fd, events, 0};
         const int n = ::poll(&p, 1, static_cast<int>(left.count()));
@@ -119,7 +120,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Stream> MakePlainStream(int fd) { return std::make_unique<PlainStream>(fd); }
+std::unique_ptr<Stream> MakePlainStream(int fd) {
+    return std::make_unique<PlainStream>(fd);
+}
 
 std::unique_ptr<Stream> MakeTlsStream(int fd, TlsContext& context, Deadline deadline) {
     SSL* ssl = SSL_new(context.Handle());

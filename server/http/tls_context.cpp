@@ -42,6 +42,8 @@ std::unique_ptr<TlsContext> TlsContext::Load(const std::string& certificateFile,
     return context;
 }
 
-TlsContext::~TlsContext() { SSL_CTX_free(m_ctx); }
+TlsContext::~TlsContext() {
+    SSL_CTX_free(m_ctx);
+}
 
 }  // namespace skua::server

@@ -10,9 +10,9 @@ namespace skua::server {
 
 struct FieldRule {
     std::size_t maxBytes;
-    bool required = true;          // may not be empty
-    bool lineBreaks = false;       // CR, LF and tab allowed (free text)
-    bool separators = true;        // "|" allowed (it separates fields in replies)
+    bool required = true;     // may not be empty
+    bool lineBreaks = false;  // CR, LF and tab allowed (free text)
+    bool separators = true;   // "|" allowed (it separates fields in replies)
 };
 
 namespace rules {

@@ -6,7 +6,9 @@
 
 namespace skua::server {
 
-bool StartCrypto() { return sodium_init() >= 0; }
+bool StartCrypto() {
+    return sodium_init() >= 0;
+}
 
 std::string HashPassword(std::string_view password, HashCost cost) {
     char hash[crypto_pwhash_STRBYTES];

@@ -25,7 +25,8 @@ Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
     if (handoff.receiver == session.facility) return Refuse("A flight cannot be handed off to its own facility");
     if (!IsOnLine(tx, handoff.receiver, now - ctx.config.onLineSeconds, now))
         return Refuse(handoff.receiver + " is not on line");
-    const bool queued = QueueHandoff(tx, QueuedHandoff{handoff.sender, handoff.receiver, handoff.callsign, message}, now);
+    const bool queued =
+        QueueHandoff(tx, QueuedHandoff{handoff.sender, handoff.receiver, handoff.callsign, message}, now);
     tx.Commit();
     if (queued) ctx.log("Handoff of " + handoff.callsign + " from " + handoff.sender + " to " + handoff.receiver);
     return Reply(ReplyBuilder().Line("RXOK").Body());

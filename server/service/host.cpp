@@ -11,7 +11,9 @@ namespace {
 constexpr std::string_view kScripts = "/Corvel/cgi-php/";
 constexpr std::size_t kMaxQueryKeys = 16;
 
-Response UnknownRequest() { return Response{404, "ERROR||Unknown request||\n", {}}; }
+Response UnknownRequest() {
+    return Response{404, "ERROR||Unknown request||\n", {}};
+}
 
 }  // namespace
 

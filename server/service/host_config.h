@@ -21,9 +21,9 @@ struct HostConfig {
     // Cost of the stand-in hash checked for unknown names, so that they take as long as
     // known ones; must match the cost of the real accounts.
     HashCost accountHashCost = HashCost::Interactive;
-    int sessionMinutes = 60;       // a sign-on lasts as long as the workstation allows
-    int onLineSeconds = 180;       // "LIST" names the facilities heard from this recently
-    int listLimit = 100;           // the workstation keeps 100 names
+    int sessionMinutes = 60;  // a sign-on lasts as long as the workstation allows
+    int onLineSeconds = 180;  // "LIST" names the facilities heard from this recently
+    int listLimit = 100;      // the workstation keeps 100 names
     int handoffsPerReply = 50;
     int betaReportsPerHour = 10;
 };

@@ -7,15 +7,24 @@ namespace skua::server {
 
 HostContext::HostContext(Database& database, const HostClock& hostClock, const HostConfig& hostConfig,
                          PilotSource pilotSource, const FixFinder* fixFinder, LogSink logSink)
-    : db(database), clock(hostClock), config(hostConfig), pilots(std::move(pilotSource)), fixes(fixFinder),
-      log(std::move(logSink)), requestRate(config.requestsPerSecond, config.requestBurst),
+    : db(database),
+      clock(hostClock),
+      config(hostConfig),
+      pilots(std::move(pilotSource)),
+      fixes(fixFinder),
+      log(std::move(logSink)),
+      requestRate(config.requestsPerSecond, config.requestBurst),
       failuresByName(config.failuresPerName, config.failureWindowMs),
       failuresByAddress(config.failuresPerAddress, config.failureWindowMs),
       standInHash(HashPassword(NewAccessToken(), config.accountHashCost)) {}
 
-Response Reply(std::string body) { return Response{200, std::move(body), {}}; }
+Response Reply(std::string body) {
+    return Response{200, std::move(body), {}};
+}
 
-Response Refuse(std::string_view reason) { return Reply(ErrorReply(reason)); }
+Response Refuse(std::string_view reason) {
+    return Reply(ErrorReply(reason));
+}
 
 std::string_view Param(const QueryParams& params, std::string_view key, const FieldRule& rule, std::string& reason) {
     const std::string_view value = params.Find(key).value_or(std::string_view());
@@ -28,8 +37,7 @@ std::string CheckAccess(HostContext& ctx, Transaction& tx, std::string_view toke
     const std::optional<Session> found = FindLiveSession(tx, TokenDigest(token), ctx.clock.NowSeconds());
     if (!found) return "Not signed on, or the sign-on has expired: sign on again";
     if (!facility.empty() && found->facility != facility) return "Access token belongs to another facility";
-    if (!ctx.requestRate.Allow(std::to_string(found->id), ctx.clock.NowMs()))
-        return "Too many requests: slow down";
+    if (!ctx.requestRate.Allow(std::to_string(found->id), ctx.clock.NowMs())) return "Too many requests: slow down";
     session = *found;
     return "";
 }

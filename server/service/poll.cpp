@@ -53,7 +53,8 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     ReplaceUpload(tx, Upload{session.controller, session.facility, flightCount, upload}, now);
     const std::int64_t offer = ctx.nextOffer++;
     const std::vector<std::string> handoffs = OfferHandoffs(tx, session.facility, offer, ctx.config.handoffsPerReply);
-    const std::vector<std::string> onLine = FacilitiesOnLine(tx, now - ctx.config.onLineSeconds, now, ctx.config.listLimit);
+    const std::vector<std::string> onLine =
+        FacilitiesOnLine(tx, now - ctx.config.onLineSeconds, now, ctx.config.listLimit);
     tx.Commit();
 
     ReplyBuilder reply;

@@ -56,8 +56,8 @@ Response SignOn(HostContext& ctx, const QueryParams& params, const Request& requ
         Transaction tx = ctx.db.Begin();
         if (FacilityHeldByOther(tx, facility, name, onLineSince, now))
             return Refuse(std::string(facility) + " is signed on by another controller");
-        StartSession(tx, NewSession{digest, name, facility, request.peerAddress, now,
-                                    now + ctx.config.sessionMinutes * 60});
+        StartSession(
+            tx, NewSession{digest, name, facility, request.peerAddress, now, now + ctx.config.sessionMinutes * 60});
         PurgeSessions(tx, now - kKeepEndedSessionsSeconds);
         onLine = FacilitiesOnLine(tx, onLineSince, now, ctx.config.listLimit);
         tx.Commit();
@@ -68,7 +68,8 @@ Response SignOn(HostContext& ctx, const QueryParams& params, const Request& requ
     reply.Line("AUTH", {token}).Line("LIST", onLine);
     if (*programVersion < ctx.config.newestVersion) {
         const ProgramVersion& v = ctx.config.newestVersion;
-        reply.Line("VERSION", {std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision)});
+        reply.Line("VERSION",
+                   {std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision)});
     }
     return Reply(reply.Body());
 }

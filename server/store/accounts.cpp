@@ -12,7 +12,9 @@ void PutController(Transaction& tx, std::string_view name, std::string_view pass
         .Run();
 }
 
-bool HasController(Transaction& tx, std::string_view name) { return PasswordHashOf(tx, name).has_value(); }
+bool HasController(Transaction& tx, std::string_view name) {
+    return PasswordHashOf(tx, name).has_value();
+}
 
 std::optional<std::string> PasswordHashOf(Transaction& tx, std::string_view name) {
     Statement s = tx.Prepare("SELECT password_hash FROM controllers WHERE name = ?1");

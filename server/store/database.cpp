@@ -47,34 +47,42 @@ void Statement::Run() {
     }
 }
 
-std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
+std::int64_t Statement::Int(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
 
 std::string Statement::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(m_stmt, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column))) : std::string();
 }
 
-Transaction::Transaction(Database& db, Durability durability)
-    : m_db(db), m_lock(db.m_mutex), m_durability(durability) {
+Transaction::Transaction(Database& db, Durability durability) : m_db(db), m_lock(db.m_mutex), m_durability(durability) {
     if (durability == Durability::Full) m_db.Execute("PRAGMA synchronous=FULL");
     m_db.Execute("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
     if (!m_done) sqlite3_exec(m_db.m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (m_durability == Durability::Full) sqlite3_exec(m_db.m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (m_durability == Durability::Full)
+        sqlite3_exec(m_db.m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
 }
 
-Statement Transaction::Prepare(std::string_view sql) { return Statement(m_db.m_db, m_db.Cached(sql)); }
+Statement Transaction::Prepare(std::string_view sql) {
+    return Statement(m_db.m_db, m_db.Cached(sql));
+}
 
 void Transaction::Commit() {
     m_db.Execute("COMMIT");
     m_done = true;
 }
 
-std::int64_t Transaction::Changes() const { return sqlite3_changes64(m_db.m_db); }
+std::int64_t Transaction::Changes() const {
+    return sqlite3_changes64(m_db.m_db);
+}
 
-std::int64_t Transaction::LastInsertId() const { return sqlite3_last_insert_rowid(m_db.m_db); }
+std::int64_t Transaction::LastInsertId() const {
+    return sqlite3_last_insert_rowid(m_db.m_db);
+}
 
 std::unique_ptr<Database> Database::Open(const std::string& path) {
     sqlite3* handle = nullptr;
@@ -108,8 +116,8 @@ void Database::Execute(const char* sql) {
 sqlite3_stmt* Database::Cached(std::string_view sql) {
     if (auto it = m_statements.find(sql); it != m_statements.end()) return it->second;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(m_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
-                           nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v3(m_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK)
         Fail(m_db, "Cannot prepare a statement");
     m_statements.emplace(std::string(sql), stmt);
     return stmt;

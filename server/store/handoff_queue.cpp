@@ -20,7 +20,8 @@ std::vector<std::string> OfferHandoffs(Transaction& tx, std::string_view receive
     std::vector<std::string> messages;
     std::vector<std::int64_t> ids;
     {
-        Statement s = tx.Prepare("SELECT id, message FROM handoffs WHERE receiver = ?1 AND state = 0 ORDER BY id LIMIT ?2");
+        Statement s =
+            tx.Prepare("SELECT id, message FROM handoffs WHERE receiver = ?1 AND state = 0 ORDER BY id LIMIT ?2");
         s.Bind(1, receiver).Bind(2, static_cast<std::int64_t>(limit));
         while (s.Step()) {
             ids.push_back(s.Int(0));

@@ -37,9 +37,8 @@ void EndSession(Transaction& tx, std::int64_t id) {
     tx.Prepare("UPDATE sessions SET ended = 1 WHERE id = ?1").Bind(1, id).Run();
 }
 
-std::optional<std::string> FacilityHeldByOther(Transaction& tx, std::string_view facility,
-                                               std::string_view controller, std::int64_t since,
-                                               std::int64_t nowSeconds) {
+std::optional<std::string> FacilityHeldByOther(Transaction& tx, std::string_view facility, std::string_view controller,
+                                               std::int64_t since, std::int64_t nowSeconds) {
     Statement s = tx.Prepare(
         "SELECT controller FROM sessions WHERE facility = ?1 AND ended = 0 AND controller <> ?2"
         " AND last_seen >= ?3 AND expires_at > ?4 LIMIT 1");

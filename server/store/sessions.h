@@ -35,12 +35,10 @@ void TouchSession(Transaction& tx, std::int64_t id, std::int64_t nowSeconds);
 void EndSession(Transaction& tx, std::int64_t id);
 // The controller, other than `controller`, who holds `facility` and was heard from at
 // or after `since`.
-std::optional<std::string> FacilityHeldByOther(Transaction& tx, std::string_view facility,
-                                               std::string_view controller, std::int64_t since,
-                                               std::int64_t nowSeconds);
+std::optional<std::string> FacilityHeldByOther(Transaction& tx, std::string_view facility, std::string_view controller,
+                                               std::int64_t since, std::int64_t nowSeconds);
 // Facility ids of the live sessions heard from at or after `since`, sorted, at most `limit`.
-std::vector<std::string> FacilitiesOnLine(Transaction& tx, std::int64_t since, std::int64_t nowSeconds,
-                                          int limit);
+std::vector<std::string> FacilitiesOnLine(Transaction& tx, std::int64_t since, std::int64_t nowSeconds, int limit);
 bool IsOnLine(Transaction& tx, std::string_view facility, std::int64_t since, std::int64_t nowSeconds);
 // Marks the live sessions of `facility` for a forced disconnect; the number marked.
 int RequestKill(Transaction& tx, std::string_view facility, std::int64_t nowSeconds);

@@ -111,7 +111,9 @@ TEST(NetworkFeed, SkipsPilotsWithoutCallsignOrPosition) {
         {"callsign":"A1","latitude":50,"longitude":-20,"flight_plan":null},
         {"callsign":"","latitude":50,"longitude":-20},
         {"callsign":"B2","latitude":"50","longitude":-20},
-        7]})", index), "");
+        7]})",
+                              index),
+              "");
     EXPECT_EQ(index.Size(), 1u);
 }
 
@@ -139,8 +141,7 @@ TEST(LocatedIn, NearestFixOfTheWaypointTable) {
     const WaypointFixFinder fixes;
     EXPECT_EQ(LocatedIn(55.1, -15.0, &fixes), "6 NM from RESNO, 5506N 01500W");
     EXPECT_EQ(LocatedIn(65.55, -62.5333, &fixes), "2 NM from MIBNO, 6533N 06232W");
-    EXPECT_EQ(LocatedIn(60.57, -62.52, &fixes), "15 NM from ELSET, 6034N 06231W")
-        << "MIBNO's second row is never used";
+    EXPECT_EQ(LocatedIn(60.57, -62.52, &fixes), "15 NM from ELSET, 6034N 06231W") << "MIBNO's second row is never used";
     EXPECT_EQ(LocatedIn(-33.9, 151.2, &fixes), "3354S 15112E");
 }
 

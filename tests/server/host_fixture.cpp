@@ -1,30 +1,14 @@
 #include "host_fixture.h"
 
-#include <cstdio>
-
+#include "http/query.h"
 #include "security/credentials.h"
 #include "store/accounts.h"
 
 namespace skua::server::test {
 
-std::string Encode(std::string_view value) {
-    std::string out;
-    for (const char ch : value) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += ch;
-        } else {
-            char escape[4];
-            std::snprintf(escape, sizeof escape, "%%%02X", c);
-            out += escape;
-        }
-    }
-    return out;
-}
-
 std::string Query(const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::string query;
-    for (const auto& [key, value] : pairs) query += (query.empty() ? "" : "&") + key + "=" + Encode(value);
+    for (const auto& [key, value] : pairs) query += (query.empty() ? "" : "&") + key + "=" + PercentEncode(value);
     return query;
 }
 

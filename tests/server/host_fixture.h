@@ -23,8 +23,6 @@ public:
     void AdvanceSeconds(std::int64_t seconds) { nowMs += seconds * 1000; }
 };
 
-std::string Encode(std::string_view value);
-
 // "key=value&..." with every value encoded, keys in the given order.
 std::string Query(const std::vector<std::pair<std::string, std::string>>& pairs);
 

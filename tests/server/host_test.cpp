@@ -47,7 +47,8 @@ TEST_F(HostTest, SignOnRefusals) {
         {"no password", "alice", "", "1.1.309", "ERROR||pass missing||\n"},
         {"version not understood", "alice", "pebble", "1.1", "ERROR||Program version not understood||\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(host.SignOn(c.user, kShanwick, c.password, c.version).body, c.reply) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(host.SignOn(c.user, kShanwick, c.password, c.version).body, c.reply) << c.name;
 }
 
 TEST_F(HostTest, OlderProgramIsToldOfTheNewVersionAtSignOn) {
@@ -110,8 +111,7 @@ TEST_F(HostTest, UploadsOutsideTheLimitsAreRefused) {
     EXPECT_EQ(host.Poll(token, kShanwick, UploadOf(1001)).body,
               "ERROR||Flight upload holds more than 1000 flights||\n");
     EXPECT_THAT(host.Poll(token, kShanwick, "BAW1||A::B||C::").body, StartsWith("ERROR||Flight 1 of the upload has"));
-    EXPECT_EQ(host.Poll(token, kShanwick, UploadOf(1) + "X\nKILL||").body,
-              "ERROR||ufds holds a control character||\n");
+    EXPECT_EQ(host.Poll(token, kShanwick, UploadOf(1) + "X\nKILL||").body, "ERROR||ufds holds a control character||\n");
 }
 
 TEST_F(HostTest, RequestsPerTokenAreRateLimited) {

@@ -63,7 +63,8 @@ protected:
         ServerOptions options;
         options.port = 0;
         options.maxHeadBytes = 256 * 1024;
-        server = std::make_unique<HttpServer>(options, [this](const Request& r) { return host.host->Handle(r); }, tls);
+        server = std::make_unique<HttpServer>(
+            options, [this](const Request& r) { return host.host->Handle(r); }, tls);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
     }
@@ -83,11 +84,8 @@ protected:
         return result ? result->body : "request failed";
     }
     std::string SignOn(const std::string& name, const std::string& facility, const std::string& password = "pebble") {
-        return Body("clientservice.php", Query({{"ver", "1.1.309"},
-                                                {"fcid", facility},
-                                                {"user", name},
-                                                {"auth", ""},
-                                                {"pass", password}}));
+        return Body("clientservice.php",
+                    Query({{"ver", "1.1.309"}, {"fcid", facility}, {"user", name}, {"auth", ""}, {"pass", password}}));
     }
     std::string TokenOf(const std::string& reply) {
         const std::string first = Lines(reply).front();
@@ -112,11 +110,9 @@ protected:
 };
 
 TEST_F(HttpTest, SignOnRightAndWrong) {
-    const httplib::Result result = Get("clientservice.php", Query({{"ver", "1.1.309"},
-                                                                   {"fcid", kShanwick},
-                                                                   {"user", "alice"},
-                                                                   {"auth", ""},
-                                                                   {"pass", "pebble"}}));
+    const httplib::Result result =
+        Get("clientservice.php",
+            Query({{"ver", "1.1.309"}, {"fcid", kShanwick}, {"user", "alice"}, {"auth", ""}, {"pass", "pebble"}}));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(result->get_header_value("Content-Type"), "text/plain; charset=ISO-8859-1");
@@ -217,16 +213,12 @@ TEST_F(HttpTest, ServesOverTls) {
         const httplib::Result result = client.Get(("/Corvel/cgi-php/" + script + "?" + query).c_str());
         return result ? result->body : "request failed";
     };
-    const std::string alice = TokenOf(get("clientservice.php", Query({{"ver", "1.1.309"},
-                                                                      {"fcid", kShanwick},
-                                                                      {"user", "alice"},
-                                                                      {"auth", ""},
-                                                                      {"pass", "pebble"}})));
-    const std::string bob = TokenOf(get("clientservice.php", Query({{"ver", "1.1.309"},
-                                                                    {"fcid", kGander},
-                                                                    {"user", "bob"},
-                                                                    {"auth", ""},
-                                                                    {"pass", "pebble"}})));
+    const std::string alice = TokenOf(
+        get("clientservice.php",
+            Query({{"ver", "1.1.309"}, {"fcid", kShanwick}, {"user", "alice"}, {"auth", ""}, {"pass", "pebble"}})));
+    const std::string bob =
+        TokenOf(get("clientservice.php",
+                    Query({{"ver", "1.1.309"}, {"fcid", kGander}, {"user", "bob"}, {"auth", ""}, {"pass", "pebble"}})));
     const std::string message = HandoffMessageFor(kShanwick, kGander, "BAW123");
     EXPECT_EQ(get("handoff.php", Query({{"handoff", message}, {"auth", alice}})), "RXOK||\n");
     EXPECT_THAT(HandoffLines(get("clientservice.php", PollQuery(bob, kGander))), ElementsAre(message));

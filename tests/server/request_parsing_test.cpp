@@ -47,9 +47,15 @@ TEST(RequestHead, ReadsTargetAndConnectionRules) {
 
 TEST(RequestHead, RefusesWhatIsNotAnHttpRequest) {
     const char* heads[] = {
-        "", "GET\r\n\r\n", "GET / HTTP/2.0\r\n\r\n", "GET noslash HTTP/1.1\r\n\r\n", "GET  HTTP/1.1\r\n\r\n",
-        "G(T / HTTP/1.1\r\n\r\n", "GET / HTTP/1.1\r\nno colon here\r\n\r\n",
-        "GET / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n",
+        "",
+        "GET\r\n\r\n",
+        "GET / HTTP/2.0\r\n\r\n",
+        "GET noslash HTTP/1.1\r\n\r\n",
+        "GET  HTTP/1.1\r\n\r\n",
+        "G(T / HTTP/1.1\r\n\r\n",
+        "GET / HTTP/1.1\r\nno colon here\r\n\r\n",
+        "GET / HTTP/1.1\r\nContent-Length: -1\r\n\r\n",
+        "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n",
     };
     for (const char* head : heads) EXPECT_FALSE(ParseRequestHead(head)) << head;
 }
@@ -65,6 +71,12 @@ TEST(Query, DecodesEveryValue) {
     EXPECT_FALSE(params->Find("missing"));
 }
 
+TEST(Query, EncodingRoundTrips) {
+    const std::string value = "HANDOFF||SHANWICK TRACK C||A&B=C+D%||Jos\xC3\xA9";
+    EXPECT_EQ(PercentEncode("A b|&"), "A%20b%7C%26");
+    EXPECT_EQ(PercentDecode(PercentEncode(value)), value);
+}
+
 TEST(Query, RefusesMalformedQueries) {
     struct Case {
         const char* query;
@@ -72,7 +84,7 @@ TEST(Query, RefusesMalformedQueries) {
         const char* error;
     };
     const Case cases[] = {
-        {"a=%4", 16, "Malformed escape in query"},   {"a=%G1", 16, "Malformed escape in query"},
+        {"a=%4", 16, "Malformed escape in query"},     {"a=%G1", 16, "Malformed escape in query"},
         {"a=1&a=2", 16, "A query key is given twice"}, {"a", 16, "Malformed query"},
         {"a=1&b=2&c=3", 2, "Too many query keys"},
     };
