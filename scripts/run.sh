@@ -20,6 +20,12 @@ scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target skua skua-server
 
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display to open the workstation on (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
+  echo "On a machine without one: xvfb-run -a scripts/run.sh" >&2
+  exit 1
+fi
+
 workdir=${1:-"$root/workspace"}
 mkdir -p "$workdir"
 cd "$workdir"

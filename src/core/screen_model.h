@@ -22,6 +22,12 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
+// A control's place in its container, in window units (pixels of the client area).
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
 enum class ControlKind {
     Window, Frame, Label, TextBox, MultiLineTextBox, PasswordBox, Button, CheckBox,
     OptionButton, List, Shape, Picture, MenuEntry
@@ -38,6 +44,7 @@ struct Control {
     int value = 0;          // check box 0/1, option button 0/1, menu entry checked 0/1
     Colour back, fore;
     int z = 0;              // stacking: a higher value lies in front
+    Rect rect;              // place in the parent; for Form1 the client area's size
 };
 
 // A list box: its lines, the current line, and (for the time list) highlighted lines.
@@ -77,6 +84,7 @@ struct ScreenModel {
     }
 
     Control Form1{"Form1", ControlKind::Window};
+    bool minimised = false;  // the main window is minimised: nothing is arranged
 
     // View area and the views inside it.
     Control Frame2{"Frame2", ControlKind::Frame};

@@ -1,6 +1,7 @@
 #include "workstation.h"
 
 #include "core/version.h"
+#include "screen_arrangement.h"
 #include "core/zulu.h"
 #include "nat/nat_display.h"
 #include "nat/nat_message.h"
@@ -20,6 +21,14 @@ namespace {
 constexpr uint32_t kPendingHandoffColour = 0xFF8080;
 constexpr uint32_t kConflictColour = 0xFF0000;
 constexpr int kNATRearmSeconds = 3600;
+// Where the sign-on panel first appears, over the time list of the window as designed.
+constexpr int kNetworkPanelTop = 96;
+constexpr int kNetworkPanelLeft = 744;
+
+void MoveTo(Control& c, int top, int left) {
+    c.rect.top = top;
+    c.rect.left = left;
+}
 
 std::string VersionTag() { return std::to_string(kVersionMajor) + "R" + std::to_string(kVersionRevision); }
 
@@ -84,12 +93,18 @@ void Workstation::Form_Load() {
     st.NATRearmTime = m_ctx.ports.clock.LocalNow();
 
     s.txtNATS.visible = false;
+    MoveTo(s.Frame1, 0, 0);
     s.Frame1.visible = true;
+    MoveTo(s.Frame2, 0, 0);
     s.Frame2.visible = false;
+    MoveTo(s.picPlot, 0, 0);
     s.picPlot.visible = false;
     s.frameHandoff.visible = false;
+    MoveTo(s.frameNetwork, kNetworkPanelTop, kNetworkPanelLeft);
     s.frameNetwork.visible = false;
+    MoveTo(s.frameBetaTesters, 0, 0);
     s.frameBetaTesters.visible = false;
+    s.listTransfers.visible = false;
     s.cmdPositionReport.visible = false;
 
     s.ListInBound.SetLines({"---------------------", "- CORVEL  -----------", "- OCEANIC  ----------",
@@ -125,6 +140,28 @@ void Workstation::Timer1_Timer() {
     RunPeriodicWork(s, m_ctx.state.MouseIsDown, *this);
     ScanColours();
     RearmNATMenu();
+    ArrangeScreen();
+}
+
+void Workstation::ArrangeScreen() {
+    ScreenModel& s = m_ctx.screen;
+    Regions r;
+    // Each region of the arrangement and the control that shows it.
+    const std::pair<Rect*, Control*> regionControls[] = {
+        {&r.Frame2, &s.Frame2},         {&r.lblListHeaders, &s.lblListHeaders},
+        {&r.List1, &s.List1},           {&r.List1Alpha, &s.List1Alpha},
+        {&r.listTransfers, &s.listTransfers}, {&r.picPlot, &s.picPlot},
+        {&r.listHistory, &s.listHistory}, {&r.FrameCmds, &s.FrameCmds},
+        {&r.ListbyTime, &s.ListbyTime}, {&r.ListInBound, &s.ListInBound},
+        {&r.txt_scratchpad, &s.txt_scratchpad}, {&r.frameNetwork, &s.frameNetwork},
+        {&r.frameHandoff, &s.frameHandoff}, {&r.Frame1, &s.Frame1},
+    };
+    for (auto [region, control] : regionControls) *region = control->rect;
+    const Rect client = s.Form1.rect;
+    if (!ArrangementDue(client.width, s.minimised, r)) return;
+    r = skua::ArrangeScreen(client.width, client.height, r);
+    for (auto [region, control] : regionControls) control->rect = *region;
+    PaintPlotBackground();
 }
 
 void Workstation::ScanColours() {
@@ -193,5 +230,6 @@ void Workstation::RefreshInboundList() { skua::RefreshInboundList(m_ctx); }
 void Workstation::ConflictProbe() {}
 void Workstation::RefreshTimeList() { skua::RefreshTimeList(m_ctx); }
 void Workstation::DrawPlot() {}
+void Workstation::PaintPlotBackground() {}
 
 }  // namespace skua

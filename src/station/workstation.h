@@ -37,6 +37,9 @@ public:
     // Asks whether to save, and saves on Yes; returns true when the close is cancelled:
     // on Cancel, and when the save failed.
     bool Form_QueryUnload();
+    // Fits the regions to the client area in Form1's rect; the last step of every tick,
+    // and also run by the screen as soon as the window is resized.
+    void ArrangeScreen();
 
     // A click (button, label, menu entry, check box, option button, single click on a list
     // line) or a double-click on the control with this name, after the screen has put
@@ -57,6 +60,8 @@ private:
     void ConflictProbe() override;
     void RefreshTimeList() override;
     void DrawPlot() override;
+    // The plot's background follows the plot's new size after an arrangement.
+    void PaintPlotBackground();
     using Handler = std::function<void()>;
     void OnClick(const Control& c, Handler h) { m_click[c.name] = std::move(h); }
     void OnDblClick(const Control& c, Handler h) { m_dblClick[c.name] = std::move(h); }

@@ -1,0 +1,131 @@
+// The flight form: one flight's strip, for a new clearance or a position report. Its
+// fields run left to right in the order a controller reads a report back (callsign,
+// reporting point and time, level, Mach, next point and estimate, the point after), then
+// the descriptive fields, the route and the notes; the tab order follows them.
+#include <QLabel>
+
+#include "control_colours.h"
+#include "control_widgets.h"
+#include "terminal_font.h"
+#include "window_design.h"
+
+namespace skua::app {
+
+namespace {
+
+constexpr QSize kFormSize{640, 312};
+constexpr int kFieldHeight = 26;
+
+// Columns of the route row: x and width.
+struct Column {
+    int x, width;
+};
+constexpr Column kCallsign{12, 92}, kWpt1{114, 72}, kWpt1Z{196, 56}, kFl{262, 48}, kMach{320, 56}, kWpt2{386, 72},
+    kWpt2Z{468, 56}, kWpt3{534, 94};
+constexpr int kGroupRow = 30, kCaptionRow = 44, kStoredRow = 60, kRouteRow = 80;
+constexpr int kDetailCaptionRow = 116, kDetailRow = 130;
+constexpr int kFplanCaptionRow = 166, kFplanRow = 180, kNotesCaptionRow = 214, kNotesRow = 228;
+constexpr int kButtonRow = 270, kButtonHeight = 30;
+
+const QColor kFormBack(0x38, 0x3C, 0x40);
+const QColor kCaption(0xB0, 0xB8, 0xC0);
+const QColor kStoredValue(0xFF, 0xD8, 0x40);
+const QColor kBoxBack(0x08, 0x08, 0x08);
+const QColor kBoxText(0xF0, 0xF0, 0xF0);
+
+QRect At(Column c, int y, int h) { return {c.x, y, c.width, h}; }
+
+void Caption(const QString& text, QWidget* form, Column c, int y) {
+    QWidget* label = CreateCaption(text, form, At(c, y, 14));
+    SetForeColour(label, ControlKind::Label, kCaption);
+}
+
+QWidget* Box(const Control& c, QWidget* form, const QRect& place) {
+    QWidget* box = CreateControlWidget(c, form, place);
+    box->setFont(DesignFont(11));
+    SetBackColour(box, c.kind, kBoxBack);
+    SetForeColour(box, c.kind, kBoxText);
+    return box;
+}
+
+}  // namespace
+
+void BuildFlightForm(const ScreenModel& s, QWidget* client) {
+    QWidget* form = CreateControlWidget(s.Frame1, client, {0, 0, kFormSize.width(), kFormSize.height()});
+    SetBackColour(form, ControlKind::Frame, kFormBack);
+    SetForeColour(form, ControlKind::Frame, kCaption);
+
+    QWidget* title = CreateControlWidget(s.lblFrame1, form, {12, 6, 260, 22});
+    title->setFont(DesignFont(13, true));
+    SetForeColour(title, ControlKind::Label, QColor(0x80, 0xE0, 0xFF));
+    QWidget* handoff = CreateControlWidget(s.lblHandoffData, form, {280, 6, 240, 22});
+    handoff->setFont(DesignFont(9, true));
+    static_cast<QLabel*>(handoff)->setAlignment(Qt::AlignCenter);
+    SetForeColour(handoff, ControlKind::Label, Qt::black);
+    QWidget* sequence = CreateControlWidget(s.lblSequence, form, {528, 6, 100, 22});
+    static_cast<QLabel*>(sequence)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetForeColour(sequence, ControlKind::Label, kCaption);
+
+    const Column reporting{kWpt1.x, kWpt1Z.x + kWpt1Z.width - kWpt1.x};
+    const Column estimating{kWpt2.x, kWpt2Z.x + kWpt2Z.width - kWpt2.x};
+    SetForeColour(CreateCaption("REPORTING", form, At(reporting, kGroupRow, 14), Qt::AlignHCenter), ControlKind::Label,
+                  kCaption);
+    SetForeColour(CreateCaption("ESTIMATING", form, At(estimating, kGroupRow, 14), Qt::AlignHCenter),
+                  ControlKind::Label, kCaption);
+    const std::pair<const char*, Column> routeCaptions[] = {
+        {"FLIGHT NUM", kCallsign}, {"WPT1", kWpt1}, {"WPT1 Z", kWpt1Z}, {"FL", kFl},
+        {"Mach", kMach},           {"WPT2", kWpt2}, {"EST2 Z", kWpt2Z}, {"NEXT", kWpt3}};
+    for (auto [text, column] : routeCaptions) Caption(text, form, column, kCaptionRow);
+
+    // The stored values of a flight opened for a report, above the boxes they prefill.
+    const std::pair<const Control*, Column> storedValues[] = {
+        {&s.lblWPT1, kWpt1}, {&s.lblWPT1Z, kWpt1Z}, {&s.lblFL, kFl},    {&s.lblMach, kMach},
+        {&s.lblWPT2, kWpt2}, {&s.lblWPT2Z, kWpt2Z}, {&s.lblWPT3, kWpt3}};
+    for (auto [label, column] : storedValues) {
+        QWidget* w = CreateControlWidget(*label, form, At(column, kStoredRow, 18));
+        w->setFont(TerminalFont(10));
+        w->setCursor(Qt::PointingHandCursor);
+        SetForeColour(w, ControlKind::Label, kStoredValue);
+    }
+
+    // The boxes, created in tab order.
+    const std::pair<const Control*, Column> routeBoxes[] = {
+        {&s.txtFlightnum, kCallsign}, {&s.txtWPT1, kWpt1}, {&s.txtWPT1Z, kWpt1Z}, {&s.txtFL, kFl},
+        {&s.txtMach, kMach},          {&s.txtWPT2, kWpt2}, {&s.txtWPT2Z, kWpt2Z}, {&s.txtWPT3, kWpt3}};
+    for (auto [box, column] : routeBoxes) Box(*box, form, At(column, kRouteRow, kFieldHeight));
+
+    const std::tuple<const char*, const Control*, Column> details[] = {
+        {"TRK", &s.txtTrack, {12, 72}},
+        {"DEST", &s.txtOrigDest, {94, 100}},
+        {"SELCAL", &s.txtSELCAL, {204, 80}},
+        {"EQPT", &s.txtEQPT, {294, 64}}};
+    for (auto [caption, box, column] : details) {
+        Caption(caption, form, column, kDetailCaptionRow);
+        Box(*box, form, At(column, kDetailRow, kFieldHeight));
+    }
+    const std::pair<const Control*, QRect> choices[] = {{&s.chkInbound, {376, kDetailRow + 2, 90, 22}},
+                                                        {&s.opt1West, {476, kDetailRow + 2, 70, 22}},
+                                                        {&s.opt1East, {552, kDetailRow + 2, 76, 22}}};
+    for (auto [choice, place] : choices) {
+        QWidget* w = CreateControlWidget(*choice, form, place);
+        w->setFont(DesignFont(9, true));
+        SetForeColour(w, choice->kind, kBoxText);
+    }
+
+    const Column wide{12, kFormSize.width() - 24};
+    Caption("OCEANIC FLIGHT PLAN ROUTE", form, wide, kFplanCaptionRow);
+    Box(s.txtFplan, form, At(wide, kFplanRow, kFieldHeight));
+    Caption("NOTES", form, wide, kNotesCaptionRow);
+    Box(s.txtNotes, form, At(wide, kNotesRow, kFieldHeight));
+
+    // The two "OK" commands share one place: the one in front stores a new flight or a report.
+    const std::pair<const Control*, Column> buttons[] = {
+        {&s.cmdNewFlightPlan, {12, 100}}, {&s.cmdPositionReport, {12, 100}}, {&s.cmdCancelNewFlightPlan, {120, 100}},
+        {&s.cmdViewDelete, {228, 100}},   {&s.cmdHandoff, {420, 100}},       {&s.cmdCallsignQuery, {528, 100}}};
+    for (auto [button, column] : buttons) {
+        QWidget* w = CreateControlWidget(*button, form, At(column, kButtonRow, kButtonHeight));
+        w->setFont(DesignFont(9.75, true));
+    }
+}
+
+}  // namespace skua::app

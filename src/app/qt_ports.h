@@ -1,0 +1,18 @@
+#pragma once
+// The Qt side of every port, together, as the program builds its workstation from them.
+#include "qt_clock.h"
+#include "qt_dialogs.h"
+#include "qt_random.h"
+#include "qt_text_measure.h"
+
+namespace skua::app {
+
+struct QtPorts {
+    QtClock clock;
+    QtDialogs dialogs;
+    QtRandom random;
+    QtTextMeasure measure;
+    Ports ports() { return {clock, dialogs, random, measure}; }
+};
+
+}  // namespace skua::app
