@@ -1,5 +1,6 @@
 # skua_add_test(NAME name SOURCES ... LIBS ... [GUI])
-# One GoogleTest binary per area; GUI tests run on Qt's offscreen platform.
+# One GoogleTest binary per area; GUI tests run on Qt's offscreen platform, with the leak
+# checker told about the system font library's own caches.
 include(GoogleTest)
 function(skua_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
@@ -8,6 +9,7 @@ function(skua_add_test)
   set(env "")
   if(T_GUI)
     set(env "QT_QPA_PLATFORM=offscreen")
+    target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/gui_leak_suppressions.cpp)
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
