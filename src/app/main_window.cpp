@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include "control_widgets.h"
 #include "key_preview.h"
 #include "screen_binding.h"
+#include "settings_file.h"
 #include "terminal_font.h"
 #include "window_design.h"
 
@@ -73,9 +75,17 @@ MainWindow::MainWindow(Ports ports, std::filesystem::path workingFolder, QString
         m_binding->Dispatch([&] { consumed = m_ws.Form_KeyPress(key, focused); });
         return consumed;
     });
+
+    // Work that arrives on its own (a finished download) is shown before the window waits
+    // for the next event; showing an unchanged model costs next to nothing.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (!m_binding->Busy()) m_binding->Show();
+    });
 }
 
 void MainWindow::Start() {
+    const std::filesystem::path iniFile = m_ws.context().folder / "skua.ini";
+    m_ws.context().settings = LoadSettings(QString::fromStdString(iniFile.string()));
     RegisterTerminalFont(m_programFolder);
     ApplyTerminalFonts(*this);
     m_binding->Dispatch([this] { m_ws.Form_Load(); });

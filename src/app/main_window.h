@@ -25,7 +25,8 @@ public:
     // The server timer (1000 ms), stopped until the server link starts it.
     QTimer& timerServer() { return *m_timerServer; }
 
-    // Start-up, once: the terminal font, the workstation's load, then the clock.
+    // Start-up, once: the settings of the working folder ("skua.ini"), the terminal font,
+    // the workstation's load, then the clock.
     void Start();
     // One tick of the clock: skipped while a handler waits on a message box.
     void Tick();

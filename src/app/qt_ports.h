@@ -2,6 +2,7 @@
 // The Qt side of every port, together, as the program builds its workstation from them.
 #include "qt_clock.h"
 #include "qt_dialogs.h"
+#include "qt_download_transport.h"
 #include "qt_random.h"
 #include "qt_text_measure.h"
 
@@ -12,7 +13,8 @@ struct QtPorts {
     QtDialogs dialogs;
     QtRandom random;
     QtTextMeasure measure;
-    Ports ports() { return {clock, dialogs, random, measure}; }
+    QtDownloadTransport downloads;
+    Ports ports() { return {clock, dialogs, random, measure, downloads}; }
 };
 
 }  // namespace skua::app
