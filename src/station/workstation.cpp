@@ -5,6 +5,7 @@
 #include "core/zulu.h"
 #include "nat/nat_display.h"
 #include "nat/nat_message.h"
+#include "nav/extrapolation.h"
 #include "ops/clearance_entry.h"
 #include "ops/flight_delete.h"
 #include "ops/line_opening.h"
@@ -224,10 +225,12 @@ bool Workstation::Form_QueryUnload() {
     return false;
 }
 
+void Workstation::ExtrapolatePositions() { skua::ExtrapolatePositions(m_ctx.flights, m_resolver, m_ctx.ports.clock); }
+
+void Workstation::ConflictProbe() { skua::ConflictProbe(m_ctx.flights, m_ctx.history, m_ctx.ports.clock, m_probe); }
+
 // The periodic parts below are filled in by the parts that own them.
-void Workstation::ExtrapolatePositions() {}
 void Workstation::RefreshInboundList() { skua::RefreshInboundList(m_ctx); }
-void Workstation::ConflictProbe() {}
 void Workstation::RefreshTimeList() { skua::RefreshTimeList(m_ctx); }
 void Workstation::DrawPlot() {}
 void Workstation::PaintPlotBackground() {}

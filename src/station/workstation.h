@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/station_context.h"
+#include "nav/conflict_probe.h"
 #include "nav/waypoint_resolver.h"
 #include "net/ctl_async_download.h"
 #include "tick_schedule.h"
@@ -78,6 +79,7 @@ private:
     ctl_AsyncDownload adlHandoff{m_ctx.ports.downloads};
     ctl_AsyncDownload adlSearch{m_ctx.ports.downloads};
     ctl_AsyncDownload adlBetaReport{m_ctx.ports.downloads};
+    ProbeWorkspace m_probe;
     std::map<std::string, Handler> m_click;
     std::map<std::string, Handler> m_dblClick;
 };

@@ -58,6 +58,7 @@ TEST_F(WorkstationTest, TickShowsUtcClockInLabelAndCaption) {
 
 TEST_F(WorkstationTest, TickColoursTransfersAndCommandFrameWhileSomethingWaits) {
     ws.Form_Load();
+    fakes.clock.local.second = 1;  // between probe runs the counts stay as they are
     ws.flights()[4].Flightnum = "DAL45";
     ws.flights()[4].HandoffState = 1;
     ws.flights()[9].Flightnum = "VIR3";
@@ -70,6 +71,39 @@ TEST_F(WorkstationTest, TickColoursTransfersAndCommandFrameWhileSomethingWaits) 
     ws.Timer1_Timer();
     EXPECT_EQ(ws.screen().cmdViewTransfers.back, Colour::InactiveBorder());
     EXPECT_EQ(ws.screen().FrameCmds.back, Colour::InactiveBorder());
+}
+
+TEST_F(WorkstationTest, TickMovesFlightsEverySecondAndProbesAtMultiplesOfTwelve) {
+    ws.Form_Load();
+    for (int slot : {2, 6}) {
+        FlightSlot& f = ws.flights()[slot];
+        f.Flightnum = slot == 2 ? "DAL45" : "VIR3";
+        f.WPT1 = "5020";
+        f.WPT1Z = slot == 2 ? "1400" : "1401";  // one minute in trail: 7.8 NM
+        f.WPT2 = "5030";
+        f.FL = "350";
+        f.Mach = "82";
+        f.PosLat = f.PosLon = f.Course = kNoValue;
+    }
+    fakes.clock.local = {2026, 12, 4, 14, 15, 11};
+    ws.Timer1_Timer();
+    EXPECT_NEAR(ws.flights()[2].Course, 273.8, 0.05);
+    EXPECT_NE(ws.flights()[6].PosLat, kNoValue);
+    EXPECT_EQ(ws.flights()[2].Conflicts, 0);
+    const size_t before = ws.screen().listHistory.lines.size();
+
+    fakes.clock.local.second = 12;
+    ws.Timer1_Timer();
+    EXPECT_EQ(ws.screen().listHistory.lines.size(), before + 1);
+    EXPECT_EQ(ws.screen().listHistory.lines.back(), "1415 CA/1416 F350 DAL45 VIR3");
+    EXPECT_EQ(ws.flights()[2].Conflicts, 1);
+    EXPECT_EQ(ws.flights()[6].Conflicts, 1);
+    EXPECT_EQ(ws.screen().FrameCmds.back, Colour::FromRgb(0xFF0000));
+    EXPECT_NE(ReadFile(folder.path() / "skua.log").find("1415 CA/1416 F350 DAL45 VIR3\r\n"), std::string::npos);
+
+    fakes.clock.local.second = 13;
+    ws.Timer1_Timer();
+    EXPECT_EQ(ws.screen().listHistory.lines.size(), before + 1);
 }
 
 TEST_F(WorkstationTest, NatDownloadIsReArmedOneHourAfterStart) {
