@@ -1,13 +1,12 @@
 #pragma once
 // A history list, a log in a fresh folder, a settable clock and a resolver on them: what
 // every navigation test works on.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "../support/fakes.h"
+#include "../support/file_contents.h"
 #include "../support/temp_folder.h"
 #include "core/history_log.h"
 #include "nav/waypoint_resolver.h"
@@ -21,12 +20,7 @@ struct NavFixture : ::testing::Test {
     HistoryLog history{historyList, folder.path() / "skua.log"};
     WaypointResolver resolver{history, clock};
 
-    std::string LogText() const {
-        std::ifstream in(folder.path() / "skua.log", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string LogText() const { return FileContents(folder.path() / "skua.log"); }
 };
 
 }  // namespace skua::test

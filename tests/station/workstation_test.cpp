@@ -99,7 +99,7 @@ TEST_F(WorkstationTest, TickMovesFlightsEverySecondAndProbesAtMultiplesOfTwelve)
     EXPECT_EQ(ws.flights()[2].Conflicts, 1);
     EXPECT_EQ(ws.flights()[6].Conflicts, 1);
     EXPECT_EQ(ws.screen().FrameCmds.back, Colour::FromRgb(0xFF0000));
-    EXPECT_NE(ReadFile(folder.path() / "skua.log").find("1415 CA/1416 F350 DAL45 VIR3\r\n"), std::string::npos);
+    EXPECT_NE(test::FileContents(folder.path() / "skua.log").find("1415 CA/1416 F350 DAL45 VIR3\r\n"), std::string::npos);
 
     fakes.clock.local.second = 13;
     ws.Timer1_Timer();
