@@ -29,7 +29,6 @@ namespace skua {
 struct ConflictAlert {
     int first = 0, second = 0;  // slots, first < second
     int minute = 0;              // 1..120
-    bool operator==(const ConflictAlert&) const = default;
 };
 
 class LookAhead {

@@ -26,6 +26,12 @@ struct RouteFlight {
     int16_t Inbound = 0;
 };
 
+struct RouteCase {
+    const char* meaning;
+    std::vector<RouteFlight> sky;
+    std::vector<int32_t> counts;
+};
+
 std::vector<int32_t> Count(const std::vector<RouteFlight>& sky) {
     FlightStore flights;
     for (size_t i = 0; i < sky.size(); ++i) {
@@ -46,12 +52,7 @@ std::vector<int32_t> Count(const std::vector<RouteFlight>& sky) {
 }
 
 TEST(RouteConflicts, SameEntryFixWithinTenMinutes) {
-    struct Case {
-        const char* meaning;
-        std::vector<RouteFlight> sky;
-        std::vector<int32_t> counts;
-    };
-    const Case cases[] = {
+    const RouteCase cases[] = {
         {"9 minutes apart", {{"ETIKI", "1400", "", "", "350", 1}, {"ETIKI", "1409", "", "", "350", 1}}, {1, 1}},
         {"10 minutes apart", {{"ETIKI", "1400", "", "", "350", 1}, {"ETIKI", "1410", "", "", "350", 1}}, {0, 0}},
         {"not both inbound", {{"ETIKI", "1400", "", "", "350", 1}, {"ETIKI", "1405", "", "", "350", 0}}, {0, 0}},
@@ -64,16 +65,11 @@ TEST(RouteConflicts, SameEntryFixWithinTenMinutes) {
          {{"ETIKI", "1400", "", "", "350", 1}, {"ETIKI", "1408", "", "", "350", 1}, {"ETIKI", "1416", "", "", "350", 1}},
          {1, 2, 1}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Count(c.sky), c.counts) << c.meaning;
+    for (const RouteCase& c : cases) EXPECT_EQ(Count(c.sky), c.counts) << c.meaning;
 }
 
 TEST(RouteConflicts, SameSegment) {
-    struct Case {
-        const char* meaning;
-        std::vector<RouteFlight> sky;
-        std::vector<int32_t> counts;
-    };
-    const Case cases[] = {
+    const RouteCase cases[] = {
         {"same direction 9 minutes apart at the next fix",
          {{"5020", "1300", "5030", "1340"}, {"5020", "1330", "5030", "1349"}},
          {1, 1}},
@@ -87,7 +83,7 @@ TEST(RouteConflicts, SameSegment) {
         {"one fix twice: both rules", {{"5020", "", "5020", "1400"}, {"5020", "", "5020", "1401"}}, {2, 2}},
         {"one fix twice alone", {{"5020", "", "5020", "1400"}}, {0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Count(c.sky), c.counts) << c.meaning;
+    for (const RouteCase& c : cases) EXPECT_EQ(Count(c.sky), c.counts) << c.meaning;
 }
 
 }  // namespace
