@@ -6,6 +6,7 @@
 
 #include "core/session_file.h"
 #include "core/strip_sheet.h"
+#include "support/sample_flight.h"
 
 namespace skua {
 
@@ -13,24 +14,8 @@ namespace {
 
 std::unique_ptr<FlightStore> FullTable() {
     auto flights = std::make_unique<FlightStore>();
-    for (int slot = 0; slot < kScannedSlots; ++slot) {
-        FlightSlot& f = (*flights)[slot];
-        f.Flightnum = "BAW" + std::to_string(slot);
-        f.WPT1 = "5020";
-        f.WPT1Z = "1230";
-        f.FL = "350";
-        f.Mach = "82";
-        f.WPT2 = "5030";
-        f.WPT2Z = "1319";
-        f.WPT3 = "5040";
-        f.EastWest = "W";
-        f.Fplan = "RESNO 5520 5430 5340 5250 5160 DOTTY";
-        f.Track = "C";
-        f.SELCAL = "ABCD";
-        f.OrigDest = "EGLL/KJFK";
-        f.EQPT = "B744";
-        f.Notes = "REQ 370 AT 5030";
-    }
+    for (int slot = 0; slot < kScannedSlots; ++slot)
+        test::PutSampleFlight(*flights, slot, "BAW" + std::to_string(slot)).Fplan = "RESNO 5520 5430 5340 DOTTY";
     return flights;
 }
 

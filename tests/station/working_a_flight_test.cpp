@@ -5,22 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/fakes.h"
 #include "../support/file_contents.h"
 #include "../support/sample_flight.h"
-#include "../support/temp_folder.h"
-#include "station/workstation.h"
+#include "../support/workstation_fixture.h"
 
 namespace skua {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct WorkingAFlightTest : ::testing::Test {
-    test::TempFolder folder;
-    test::FakePorts fakes;  // 14:15 UTC
-    Workstation ws{fakes.ports(), folder.path()};
-    ScreenModel& s = ws.screen();
+struct WorkingAFlightTest : test::WorkstationFixture {  // 14:15 UTC
     fs::path dat = folder.path() / "resources" / "skua.dat";
 
     void Put(int slot, const std::string& callsign) { test::PutSampleFlight(ws.flights(), slot, callsign); }
