@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/gui_wait.h"
+
 #include "../support/window_harness.h"
 #include "core/whole_file.h"
 
@@ -25,7 +27,7 @@ struct ClearanceGuiTest : ::testing::Test {
     void ClickNew() {
         h.Focus(h.Find("cmdNew"));
         QTest::mouseClick(h.Find<QPushButton>("cmdNew"), Qt::LeftButton);
-        QTRY_VERIFY(h.Find<QLineEdit>("txtFlightnum")->hasFocus());
+        SKUA_WAIT_TRUE(h.Find<QLineEdit>("txtFlightnum")->hasFocus());
     }
 
     // Types each value into its box, moving through the form with Tab from the box that
@@ -58,17 +60,17 @@ TEST_F(ClearanceGuiTest, KeyboardClearanceShowsInEveryList) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     const QString line = "ABC123    5030   1319  F350  M083  CE...  req 370";
-    QTRY_COMPARE(Rows("List1").value(1), line);
+    SKUA_WAIT_EQ(Rows("List1").value(1), line);
     EXPECT_TRUE(h.Find<QListView>("List1")->isVisible());
     EXPECT_FALSE(h.Find<QWidget>("Frame1")->isVisible());
 
     QTest::mouseClick(h.Find<QPushButton>("cmdViewAlpha"), Qt::LeftButton);
-    QTRY_COMPARE(Rows("List1Alpha"), QStringList({"--------- -----  ----  ----  ----  -----  ---------------------------",
+    SKUA_WAIT_EQ(Rows("List1Alpha"), QStringList({"--------- -----  ----  ----  ----  -----  ---------------------------",
                                                   "ABC123    5030   1319  F350  M083  CE...  req 370"}));
 
     h.fakes.clock.local.second = 5;
     h.window.Tick();
-    QTRY_COMPARE(Rows("ListbyTime"), QStringList({"1319  ABC123    5030 "}));
+    SKUA_WAIT_EQ(Rows("ListbyTime"), QStringList({"1319  ABC123    5030 "}));
 
     const QString newLine = "1415 NEW/ ABC123 5020 @ 1230 F350 M83 / EST 5030 AT 1319 /NEXT 5040";
     EXPECT_EQ(Rows("listHistory").last(), newLine);
@@ -84,7 +86,7 @@ TEST_F(ClearanceGuiTest, EmptyCallsignIsRefusedAndEscapeCloses) {
     EXPECT_TRUE(h.Find<QWidget>("Frame1")->isVisible());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!h.Find<QWidget>("Frame1")->isVisible());
+    SKUA_WAIT_TRUE(!h.Find<QWidget>("Frame1")->isVisible());
     EXPECT_TRUE(h.Find<QListView>("List1")->isVisible());
 }
 
@@ -94,13 +96,13 @@ TEST_F(ClearanceGuiTest, DoubleClickOnAListLineOpensTheFlight) {
     QTest::mouseClick(h.Find<QPushButton>("cmdNewFlightPlan"), Qt::LeftButton);
 
     QListView* list = h.Find<QListView>("List1");
-    QTRY_COMPARE(WindowHarness::Rows(list).size(), 5);  // header, divider, blank, the flight (no level), closing
+    SKUA_WAIT_EQ(WindowHarness::Rows(list).size(), 5);  // header, divider, blank, the flight (no level), closing
     const QModelIndex flightLine = list->model()->index(3, 0);
     ASSERT_TRUE(WindowHarness::Rows(list).value(3).startsWith("TST1 "));
     const QPoint at = list->visualRect(flightLine).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTRY_VERIFY(h.Find<QWidget>("Frame1")->isVisible());
+    SKUA_WAIT_TRUE(h.Find<QWidget>("Frame1")->isVisible());
     EXPECT_EQ(h.Find<QLineEdit>("txtFlightnum")->text(), "TST1");
     EXPECT_FALSE(h.Find<QLineEdit>("txtFlightnum")->isEnabled());
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/gui_wait.h"
+
 #include "../support/window_harness.h"
 #include "app/screen_binding.h"
 
@@ -227,11 +229,11 @@ TEST_F(MainWindowTest, ClosingAsksAndCancelKeepsTheWindowRunning) {
 
 TEST_F(MainWindowTest, RegionsFollowTheWindowsWidth) {
     h.window.resize(1100, 760);
-    QTRY_COMPARE(h.window.centralWidget()->width(), 1100);
+    SKUA_WAIT_EQ(h.window.centralWidget()->width(), 1100);
     const int frameWidth = s.Frame2.rect.width;
     const QRect column = h.Find("ListbyTime")->geometry();
     h.window.resize(1200, 760);
-    QTRY_COMPARE(h.Find("Frame2")->width(), frameWidth + 100);
+    SKUA_WAIT_EQ(h.Find("Frame2")->width(), frameWidth + 100);
     EXPECT_EQ(h.Find("listHistory")->width(), frameWidth + 100);
     EXPECT_EQ(h.Find("picPlot")->width(), frameWidth + 100);
     EXPECT_EQ(h.Find("ListbyTime")->geometry(), column.translated(100, 0));
