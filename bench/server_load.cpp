@@ -5,6 +5,7 @@
 //
 //   skua_server_load --server build/server/skua-server [--controllers 300] [--flights 100]
 //                    [--seconds 5] [--connections 24] [--handoff-every 20] [--kill-after 0]
+//                    [--rate 0]   (polls a second; 0: as fast as the host answers)
 //
 // Exit status 0 when nothing acknowledged was lost, and nothing was delivered twice in a
 // run without a kill (after a kill, a handoff whose reply the workstation read just as
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -24,6 +26,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +51,7 @@ struct Options {
     int connections = 24;
     int handoffEvery = 20;
     double killAfter = 0;
+    double rate = 0;  // polls a second over all connections; 0: as fast as the host answers
 };
 
 std::string FacilityOf(int controller) {
@@ -81,12 +85,12 @@ class HostProcess {
 public:
     HostProcess(std::string binary, std::string database, std::string log, int port)
         : m_binary(std::move(binary)), m_database(std::move(database)), m_log(std::move(log)), m_port(port) {}
-    ~HostProcess() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
+    ~HostProcess() { Stop(); }
+
+    void Stop() { End(SIGTERM); }
+    void Kill() { End(SIGKILL); }
+    // Processor time the host processes used, summed over restarts.
+    double CpuSeconds() const { return m_cpuSeconds; }
 
     bool Start() {
         m_pid = ::fork();
@@ -106,13 +110,18 @@ public:
         return false;
     }
 
-    void Kill() {
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
+private:
+    void End(int signal) {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, signal);
+        rusage usage{};
+        ::wait4(m_pid, nullptr, 0, &usage);
+        m_cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         m_pid = -1;
     }
 
-private:
+    double m_cpuSeconds = 0;
     std::string m_binary, m_database, m_log;
     int m_port;
     pid_t m_pid = -1;
@@ -155,11 +164,20 @@ void Work(const Options& options, int port, std::vector<Controller>& controllers
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
     client.set_read_timeout(10);
+    // Paced runs send on a fixed schedule and count latency from the planned send time, so
+    // that a slow reply also counts against the requests it held up.
+    const auto interval = std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::duration<double>(options.rate > 0 ? options.connections / options.rate : 0.0));
+    auto planned = SteadyClock::now();
     while (phase != kStopped) {
         for (std::size_t i = static_cast<std::size_t>(worker); i < controllers.size() && phase != kStopped;
              i += static_cast<std::size_t>(options.connections)) {
             Controller& me = controllers[i];
-            const auto start = SteadyClock::now();
+            if (options.rate > 0) {
+                planned += interval;
+                std::this_thread::sleep_until(planned);
+            }
+            const auto start = options.rate > 0 ? planned : SteadyClock::now();
             const httplib::Result poll = client.Get(me.pollPath.c_str());
             if (!poll) {
                 ++stats.failedRequests;
@@ -229,6 +247,8 @@ bool ReadOptions(int argc, char** argv, Options& options) {
             options.handoffEvery = std::atoi(value);
         else if (name == "--kill-after")
             options.killAfter = std::atof(value);
+        else if (name == "--rate")
+            options.rate = std::atof(value);
         else
             return false;
     }
@@ -243,7 +263,7 @@ int main(int argc, char** argv) {
     if (!ReadOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: skua_server_load --server PATH [--controllers N] [--flights N] [--seconds S]\n"
-                     "       [--connections N] [--handoff-every N] [--kill-after S]\n");
+                     "       [--connections N] [--handoff-every N] [--kill-after S] [--rate N]\n");
         return 2;
     }
     char folderTemplate[] = "/tmp/skua-load-XXXXXX";
@@ -312,6 +332,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     phase = kStopped;
     for (std::thread& t : workers) t.join();
+    host.Stop();
 
     std::vector<double> latencies;
     long failed = 0;
@@ -332,6 +353,10 @@ int main(int argc, char** argv) {
                 options.flights, options.connections, runSeconds, killed ? ", host killed and restarted" : "");
     std::printf("polls during the run %ld: %.0f polls/s; latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", runPolls,
                 static_cast<double>(runPolls) / runSeconds, percentile(0.50), percentile(0.99), percentile(1.0));
+    long allPolls = 0;
+    for (const WorkerStats& s : stats) allPolls += s.polls;
+    std::printf("host processor time %.1f s: %.0f us per poll\n", host.CpuSeconds(),
+                host.CpuSeconds() * 1e6 / static_cast<double>(std::max(1L, allPolls)));
     std::printf("handoffs acknowledged %zu, delivered %zu, lost %d, delivered twice %d, misrouted %d\n",
                 ledger.acknowledged.size(), ledger.deliveries.size(), lost, duplicated, ledger.misrouted);
     std::printf("requests without a reply %ld, error replies %d %s\n", failed, ledger.unexpectedErrors,
@@ -339,5 +364,9 @@ int main(int argc, char** argv) {
     const bool sound = lost == 0 && ledger.misrouted == 0 && (killed || duplicated == 0) &&
                        (options.killAfter <= 0 || killed) && (killed || ledger.unexpectedErrors == 0);
     std::printf("%s\n", sound ? "1 passed, 0 failed" : "0 passed, 1 failed");
+    if (sound)
+        std::filesystem::remove_all(folder);
+    else
+        std::printf("host database and log kept in %s\n", folder.c_str());
     return sound ? 0 : 1;
 }

@@ -254,8 +254,9 @@ void HttpServer::ServeRequests(Connection& connection) {
                 started = true;
                 deadline = Clock::now() + m_options.requestTimeout;
             }
+            const std::size_t searched = buffer.size();
             buffer.append(chunk, static_cast<std::size_t>(n));
-            headLength = HeadLength(buffer);
+            headLength = HeadLength(buffer, searched);
         }
         firstRequest = false;
 

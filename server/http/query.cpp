@@ -1,5 +1,6 @@
 #include "http/query.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace skua::server {
@@ -35,10 +36,10 @@ std::optional<std::string> PercentDecode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
+        const std::size_t escape = std::min(text.find('%', i), text.size());
+        out.append(text.substr(i, escape - i));
+        i = escape;
+        if (i == text.size()) break;
         if (i + 2 >= text.size()) return std::nullopt;
         const int high = HexValue(text[i + 1]);
         const int low = HexValue(text[i + 2]);

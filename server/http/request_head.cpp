@@ -54,8 +54,10 @@ bool HasListToken(std::string_view value, std::string_view token) {
 
 }  // namespace
 
-std::size_t HeadLength(std::string_view buffer) {
-    for (std::size_t lf = buffer.find('\n'); lf != std::string_view::npos; lf = buffer.find('\n', lf + 1)) {
+std::size_t HeadLength(std::string_view buffer, std::size_t searched) {
+    // The blank line may straddle the end of the earlier search: look again from 2 before.
+    const std::size_t from = searched > 2 ? searched - 2 : 0;
+    for (std::size_t lf = buffer.find('\n', from); lf != std::string_view::npos; lf = buffer.find('\n', lf + 1)) {
         if (lf + 1 < buffer.size() && buffer[lf + 1] == '\n') return lf + 2;
         if (lf + 2 < buffer.size() && buffer[lf + 1] == '\r' && buffer[lf + 2] == '\n') return lf + 3;
     }

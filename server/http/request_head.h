@@ -16,8 +16,9 @@ struct RequestHead {
 };
 
 // Length of the head at the start of `buffer`, up to and including the empty line that
-// ends it (CR LF or bare LF line ends); npos while the head is incomplete.
-std::size_t HeadLength(std::string_view buffer);
+// ends it (CR LF or bare LF line ends); npos while the head is incomplete. `searched`: how
+// much of the buffer an earlier call has already looked at (a head arrives in pieces).
+std::size_t HeadLength(std::string_view buffer, std::size_t searched = 0);
 
 // Reads a complete head. A target holding raw spaces (a client that did not escape a
 // facility id) is still read: the method ends at the first blank, the version starts

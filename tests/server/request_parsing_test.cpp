@@ -11,6 +11,11 @@ TEST(RequestHead, LengthEndsAtTheBlankLine) {
     EXPECT_EQ(HeadLength("GET / HTTP/1.1\r\nHost: a\r\n\r\nNEXT"), 27u);
     EXPECT_EQ(HeadLength("GET / HTTP/1.1\nHost: a\n\nNEXT"), 24u);
     EXPECT_EQ(HeadLength("GET / HTTP/1.1\r\nHost: a\r\n"), std::string_view::npos);
+    const std::string_view head = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
+    for (std::size_t searched = 0; searched < head.size(); ++searched) {
+        ASSERT_EQ(HeadLength(head.substr(0, searched)), std::string_view::npos);
+        EXPECT_EQ(HeadLength(head, searched), head.size()) << "arrived in two pieces, split at " << searched;
+    }
 }
 
 TEST(RequestHead, ReadsTargetAndConnectionRules) {
