@@ -1,7 +1,9 @@
 #include "http/http_server.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <system_error>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -124,6 +126,9 @@ bool HttpServer::Start(std::string& error) {
                                                : reinterpret_cast<sockaddr_in&>(bound).sin_port);
     m_listenFd = fd;
     m_stopping = false;
+    // A workstation that goes away while a TLS reply is written must not end the host:
+    // OpenSSL writes with write(), which raises SIGPIPE on a closed connection.
+    std::signal(SIGPIPE, SIG_IGN);
     m_acceptThread = std::thread([this] { AcceptLoop(); });
     return true;
 }
@@ -169,9 +174,17 @@ void HttpServer::AcceptLoop() {
         connection->fd = fd;
         connection->address = address;
         Connection& c = *connection;
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         m_connections.push_back(std::move(connection));
-        c.thread = std::thread([this, &c] { Serve(c); });
+        try {
+            c.thread = std::thread([this, &c] { Serve(c); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the connection is refused, the host goes on.
+            m_connections.pop_back();
+            lock.unlock();
+            ::close(fd);
+            Release(address);
+        }
     }
 }
 
