@@ -212,6 +212,21 @@ TEST_F(MainWindowTest, EnterGoesToTheWindowFirstAndReachesOnlyTheScratchpad) {
     EXPECT_EQ(s.txt_scratchpad.text, "\r\n\r\n\r\n\r\n\r\ncontroller scratchpadNOTE\r\n");
 }
 
+TEST_F(MainWindowTest, EnterAndEscapeRunTheFlightFormsCommandsWhateverHasTheFocus) {
+    h.Focus(h.Find("List1"));
+    QTest::mouseClick(h.Find<QPushButton>("cmdNew"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), h.Find("txtFlightnum"));  // the form asked for it
+
+    h.Focus(h.Find("txtNotes"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    ASSERT_EQ(h.fakes.dialogs.asked.size(), 1u);
+    EXPECT_EQ(h.fakes.dialogs.asked[0].text, "nothing to do - no flight number");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(h.Find("Frame1")->isVisible());
+    EXPECT_TRUE(h.Find("List1")->isVisible());
+}
+
 TEST_F(MainWindowTest, ClosingAsksAndCancelKeepsTheWindowRunning) {
     h.fakes.dialogs.answers = {DialogAnswer::Cancel, DialogAnswer::No};
     EXPECT_FALSE(h.window.close());

@@ -1,0 +1,80 @@
+// Showing the screen model on the window, offscreen: the per-event cost when nothing
+// changed, and a main list of 1000 flights rebuilt and painted.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/screen_binding.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "skua-bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+struct Window {
+    Window() : window((App(), fakes.ports()), folder.path(), QStringLiteral("/nonexistent")) {
+        window.Start();
+        window.show();
+        skua::ScreenModel& s = window.workstation().screen();
+        s.Frame1.visible = false;
+        s.Frame2.visible = true;
+        s.List1.visible = true;
+        window.binding().Show();
+        QApplication::processEvents();
+    }
+    skua::test::TempFolder folder;
+    skua::test::FakePorts fakes;
+    skua::app::MainWindow window;
+};
+
+std::vector<std::string> FlightLines(int count, int variant) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back("FLT" + std::to_string(1000 + i) + "    5030   " + std::to_string(1000 + variant) +
+                        "  F350  M082  AW...  NOTES");
+    return lines;
+}
+
+void BM_ShowUnchangedModel(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) w.window.binding().Show();
+}
+BENCHMARK(BM_ShowUnchangedModel);
+
+// Every line of the main list changes (new estimates), the count stays: rows repainted.
+void BM_ShowMainListOf1000ChangedLines(benchmark::State& state) {
+    Window w;
+    const std::vector<std::string> sets[] = {FlightLines(1000, 0), FlightLines(1000, 1)};
+    int n = 0;
+    for (auto _ : state) {
+        w.window.workstation().screen().List1.SetLines(sets[++n % 2]);
+        w.window.binding().Show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowMainListOf1000ChangedLines)->Unit(benchmark::kMicrosecond);
+
+// A flight comes and goes: the list is rebuilt with a different number of lines.
+void BM_ShowMainListRebuiltTo1000Lines(benchmark::State& state) {
+    Window w;
+    const std::vector<std::string> sets[] = {FlightLines(1000, 0), FlightLines(999, 0)};
+    int n = 0;
+    for (auto _ : state) {
+        w.window.workstation().screen().List1.SetLines(sets[++n % 2]);
+        w.window.binding().Show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowMainListRebuiltTo1000Lines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
