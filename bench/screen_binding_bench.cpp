@@ -51,10 +51,12 @@ void BM_ShowUnchangedModel(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowUnchangedModel);
 
-// Every line of the main list changes (new estimates), the count stays: rows repainted.
-void BM_ShowMainListOf1000ChangedLines(benchmark::State& state) {
+// The main list of 1000 flights rebuilt and painted, alternating with a list of
+// range(0) lines: 1000 when every line changes (new estimates) and the count stays, 999
+// when a flight comes and goes and the rows are laid out anew.
+void BM_ShowMainListOf1000Lines(benchmark::State& state) {
     Window w;
-    const std::vector<std::string> sets[] = {FlightLines(1000, 0), FlightLines(1000, 1)};
+    const std::vector<std::string> sets[] = {FlightLines(1000, 0), FlightLines(static_cast<int>(state.range(0)), 1)};
     int n = 0;
     for (auto _ : state) {
         w.window.workstation().screen().List1.SetLines(sets[++n % 2]);
@@ -62,19 +64,6 @@ void BM_ShowMainListOf1000ChangedLines(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_ShowMainListOf1000ChangedLines)->Unit(benchmark::kMicrosecond);
-
-// A flight comes and goes: the list is rebuilt with a different number of lines.
-void BM_ShowMainListRebuiltTo1000Lines(benchmark::State& state) {
-    Window w;
-    const std::vector<std::string> sets[] = {FlightLines(1000, 0), FlightLines(999, 0)};
-    int n = 0;
-    for (auto _ : state) {
-        w.window.workstation().screen().List1.SetLines(sets[++n % 2]);
-        w.window.binding().Show();
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_ShowMainListRebuiltTo1000Lines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowMainListOf1000Lines)->Arg(1000)->Arg(999)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
