@@ -6,20 +6,6 @@ namespace skua {
 
 namespace {
 
-void ShowHandoffBanner(Control& banner, const FlightSlot& f) {
-    banner.text = "";
-    if (f.HandoffState == 1) {
-        banner.text = "ACCEPT " + f.HandoffFacility;
-        banner.back = Colour::FromRgb(kAcceptBannerBack);
-        banner.fore = Colour::FromRgb(kAcceptBannerText);
-    } else if (f.HandoffState == 3) {
-        banner.text = "Handoff Sent: " + f.HandoffFacility;
-        banner.back = Colour::ButtonFace();
-        banner.fore = Colour::FromRgb(0x000000);
-    }
-    // States 0 and 2 leave the colours as they were last set.
-}
-
 void ShowFlight(StationContext& ctx, int slot) {
     ScreenModel& s = ctx.screen;
     const FlightSlot& f = ctx.flights[slot];
@@ -62,6 +48,20 @@ void ShowFlight(StationContext& ctx, int slot) {
 }
 
 }  // namespace
+
+void ShowHandoffBanner(Control& banner, const FlightSlot& f) {
+    banner.text = "";
+    if (f.HandoffState == 1) {
+        banner.text = "ACCEPT " + f.HandoffFacility;
+        banner.back = Colour::FromRgb(kAcceptBannerBack);
+        banner.fore = Colour::FromRgb(kAcceptBannerText);
+    } else if (f.HandoffState == 3) {
+        banner.text = "Handoff Sent: " + f.HandoffFacility;
+        banner.back = Colour::ButtonFace();
+        banner.fore = Colour::FromRgb(0x000000);
+    }
+    // States 0 and 2 leave the colours as they were last set.
+}
 
 void OpenFlight(StationContext& ctx, const std::string& callsign) {
     ctx.state.EntryMode = "edit";

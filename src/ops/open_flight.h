@@ -13,6 +13,11 @@ namespace skua {
 inline constexpr uint32_t kAcceptBannerBack = 0xFF0000;
 inline constexpr uint32_t kAcceptBannerText = 0xFFFFFF;
 
+// The banner of the flight form for a flight in transfer: "ACCEPT " and the sender, white
+// on red, while offered (state 1); "Handoff Sent: " and the receiver once handed off (3).
+// States 0 and 2 empty it and leave its colours as they were last set.
+void ShowHandoffBanner(Control& banner, const FlightSlot& f);
+
 // Opens the flight whose callsign equals `callsign` exactly and sets the entry mode to
 // "edit" (so Enter runs the report), whether or not a flight matches: a list's header or
 // separator line names no flight and leaves the screen as it was. Flights in any handoff

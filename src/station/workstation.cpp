@@ -6,6 +6,10 @@
 #include "nat/nat_display.h"
 #include "nat/nat_message.h"
 #include "nav/extrapolation.h"
+#include "net/beta_report.h"
+#include "net/callsign_search.h"
+#include "net/handoff.h"
+#include "net/server_link.h"
 #include "ops/clearance_entry.h"
 #include "ops/flight_delete.h"
 #include "ops/line_opening.h"
@@ -78,8 +82,27 @@ void Workstation::RegisterHandlers() {
     OnClick(s.mnuNATSDownload, [this] { mnuNATSDownload_Click(m_ctx, [this] { FetchNATMessage(); }); });
     OnClick(s.mnuNATSView, [this] { mnuNATSView_Click(m_ctx); });
     OnClick(s.mnuNATSFDDDisplay, [this] { mnuNATSFDDDisplay_Click(m_ctx); });
+    OnClick(s.mnuSkuasBeta, [this] { mnuSkuasBeta_Click(m_ctx); });
+    // Working with other controllers.
+    OnClick(s.cmdNetwork, [this] { cmdNetwork_Click(m_ctx); });
+    OnClick(s.cmdNetworkConnect, [this] { cmdNetworkConnect_Click(m_ctx, adlPingServer); });
+    OnClick(s.cmdHandoff, [this] { cmdHandoff_Click(m_ctx); });
+    OnClick(s.cmdHandoffOK, [this] { cmdHandoffOK_Click(m_ctx, adlHandoff); });
+    OnClick(s.cmdHandoffCancel, [this] { cmdHandoffCancel_Click(m_ctx); });
+    OnClick(s.lblHandoffData, [this] { lblHandoffData_Click(m_ctx); });
+    OnClick(s.cmdCallsignQuery, [this] { cmdCallsignQuery_Click(m_ctx, adlSearch); });
+    OnClick(s.cmdBetaReportSend, [this] { cmdBetaReportSend_Click(m_ctx, adlBetaReport); });
+    OnClick(s.cmdBetaReportCancel, [this] { cmdBetaReportCancel_Click(m_ctx); });
+    // Replies.
     adlNAT.OnFinished([this](const AsyncProperty& p) { adlNAT_Finished(m_ctx, p); });
+    adlPingServer.OnProgress([this](float, const AsyncProperty&) { adlPingServer_Progress(m_ctx); });
+    adlPingServer.OnFinished([this](const AsyncProperty& p) { adlPingServer_Finished(m_ctx, p); });
+    adlHandoff.OnFinished([this](const AsyncProperty& p) { adlHandoff_Finished(m_ctx, p); });
+    adlSearch.OnFinished([this](const AsyncProperty& p) { adlSearch_Finished(m_ctx, p); });
+    adlBetaReport.OnFinished([this](const AsyncProperty& p) { adlBetaReport_Finished(m_ctx, p); });
 }
+
+void Workstation::TimerServer_Timer() { skua::TimerServer_Timer(m_ctx, adlPingServer); }
 
 void Workstation::FetchNATMessage() { adlNAT.Download(m_ctx.settings.natPageUrl); }
 
@@ -126,6 +149,7 @@ void Workstation::Form_Load() {
     s.listNetworkTrack.SetLines(std::move(tracks));
     s.listNetworkFacility.SetCurrent(0);
     s.listNetworkTrack.SetCurrent(0);
+    PrepareSignOnPanel(m_ctx);
 
     LoadSession(m_ctx);
 

@@ -32,6 +32,8 @@ public:
     void Form_Load();
     // The one-second clock tick.
     void Timer1_Timer();
+    // The server timer's tick, every second: the sign-on display and the poll.
+    void TimerServer_Timer();
     // Enter and Escape as the window sees them before the focused control; returns true
     // when the key is consumed. `focusedControl` is the name of the control with the focus.
     bool Form_KeyPress(Key key, const std::string& focusedControl);

@@ -1,0 +1,32 @@
+#include "beta_report.h"
+
+#include "core/reply_text.h"
+#include "core/version.h"
+#include "service_reply.h"
+#include "url_text.h"
+
+namespace skua {
+
+void mnuSkuasBeta_Click(StationContext& ctx) {
+    ctx.screen.frameBetaTesters.visible = true;
+    ctx.screen.BringToFront(ctx.screen.frameBetaTesters);
+}
+
+void cmdBetaReportSend_Click(StationContext& ctx, ctl_AsyncDownload& adlBetaReport) {
+    ScreenModel& s = ctx.screen;
+    s.frameBetaTesters.visible = false;
+    const std::string report = VersionText() + " " + s.txtBetaReport.text;
+    adlBetaReport.Download(ctx.settings.ServiceBase() + "betareport.php?report=" + PercentEncode(report) +
+                           "&auth=" + PercentEncode(s.txtNetworkAuth.text));
+    ctx.ports.dialogs.Ask({"Beta report was submitted", "Thank You!", DialogButtons::Ok, DialogIcon::None});
+}
+
+void adlBetaReport_Finished(StationContext& ctx, const AsyncProperty& prop) {
+    if (prop.StatusCode != kAsyncStatusComplete) return;
+    if (IsErrorReply(ReplyText(prop.Value))) return;
+    ctx.screen.txtBetaReport.text = "";
+}
+
+void cmdBetaReportCancel_Click(StationContext& ctx) { ctx.screen.frameBetaTesters.visible = false; }
+
+}  // namespace skua

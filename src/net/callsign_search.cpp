@@ -1,0 +1,78 @@
+#include "callsign_search.h"
+
+#include <cstdio>
+
+#include "core/record_layout.h"
+#include "core/reply_text.h"
+#include "core/text.h"
+#include "service_reply.h"
+#include "url_text.h"
+
+namespace skua {
+
+namespace {
+
+constexpr size_t kFoundFields = 10;
+constexpr const char* kTitle = "VATSIM Search";
+// A flight plan's field in a form box: long routes fit, a hostile megabyte does not.
+constexpr size_t kFormFieldBytes = 4096;
+
+std::string FormText(std::string_view field) { return ClipForDisplay(field, kFormFieldBytes); }
+
+}  // namespace
+
+void cmdCallsignQuery_Click(StationContext& ctx, ctl_AsyncDownload& adlSearch) {
+    const std::string& callsign = ctx.screen.txtFlightnum.text;
+    if (callsign.empty()) {
+        ctx.ports.dialogs.Ask(
+            {"To search for an aircraft, enter the callsign in the FLIGHT NUM field, then click on Search", kTitle,
+             DialogButtons::Ok, DialogIcon::Stop});
+        return;
+    }
+    const DialogAnswer answer = ctx.ports.dialogs.Ask(
+        {"Search for " + callsign + " on VATSIM?", kTitle, DialogButtons::OkCancel, DialogIcon::Question});
+    if (answer == DialogAnswer::Cancel) return;
+    adlSearch.Download(ctx.settings.ServiceBase() + "search.php?callsign=" + PercentEncode(ToUpper(callsign)));
+}
+
+void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop) {
+    if (prop.StatusCode != kAsyncStatusComplete) return;
+    ScreenModel& s = ctx.screen;
+    const std::string text = ReplyText(prop.Value);
+    const std::vector<std::string_view> fields = SplitAll(text, "::");
+    if (fields.size() < kFoundFields) {
+        ctx.history.AddAndSelect("MESG/ " + ToUpper(s.txtFlightnum.text) + " not found on VATSIM");
+        return;
+    }
+    s.txtFplan.text = FormText(fields[8]);
+    s.txtOrigDest.text = FormText(fields[6]);
+    s.txtEQPT.text = FormText(EquipmentFromPlan(fields[3]));
+    s.txtNotes.text = FormText(fields[7]);
+    s.txtFL.text = LevelFromAltitude(fields[5]);
+    const std::string place = Trim(fields[9]);
+    if (place != "\r\n")
+        ctx.ports.dialogs.Ask(
+            {ClipForDisplay("Located in " + place, kMessageBytes), kAppTitle, DialogButtons::Ok, DialogIcon::None});
+}
+
+std::string EquipmentFromPlan(std::string_view field) {
+    const std::vector<std::string_view> parts = SplitAll(field, "/");
+    switch (parts.size()) {
+        case 2:
+            return std::string(parts[0]);
+        case 3:
+            return std::string(CharCount(parts[0]) == 4 ? parts[0] : parts[1]);
+        case 4:
+            return std::string(parts[1]);
+        default:
+            return std::string(field);
+    }
+}
+
+std::string LevelFromAltitude(std::string_view field) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", LeadingNumber(field) / 100.0);
+    return text;
+}
+
+}  // namespace skua

@@ -1,0 +1,123 @@
+#include "handoff.h"
+
+#include "core/field_text.h"
+#include "core/record_layout.h"
+#include "core/reply_text.h"
+#include "core/text.h"
+#include "core/zulu.h"
+#include "flight_upload.h"
+#include "ops/open_flight.h"
+#include "url_text.h"
+#include "views/flight_lists.h"
+#include "views/transfers_view.h"
+
+namespace skua {
+
+namespace {
+
+constexpr size_t kHandoffFields = 21;  // "HANDOFF", sender, receiver, 17 record fields, ""
+constexpr size_t kRecordStart = 3;
+constexpr size_t kOnlineEntriesOffered = 100;
+
+void Stop(StationContext& ctx, std::string text, std::string title) {
+    ctx.ports.dialogs.Ask({std::move(text), std::move(title), DialogButtons::Ok, DialogIcon::Stop});
+}
+
+}  // namespace
+
+void cmdHandoff_Click(StationContext& ctx) {
+    ScreenModel& s = ctx.screen;
+    if (!ctx.state.ServerConnected) {
+        Stop(ctx, "Not connected to server", "Handoff");
+        return;
+    }
+    s.frameHandoff.visible = true;
+    s.BringToFront(s.frameHandoff);
+    s.lblHandoff.text = s.txtFlightnum.text;
+    std::vector<std::string> controllers;
+    for (size_t i = 0; i < kOnlineEntriesOffered; ++i) {
+        const std::string& id = ctx.state.OnlineList[i];
+        if (!id.empty() && id != ctx.state.FacilityID) controllers.push_back(id);
+    }
+    s.listHandoff.SetLines(std::move(controllers));
+}
+
+void cmdHandoffCancel_Click(StationContext& ctx) { ctx.screen.frameHandoff.visible = false; }
+
+void cmdHandoffOK_Click(StationContext& ctx, ctl_AsyncDownload& adlHandoff) {
+    ScreenModel& s = ctx.screen;
+    WindowState& st = ctx.state;
+    if (s.listHandoff.current < 0) {
+        Stop(ctx, "No ATC selected", "Handoff");
+        return;
+    }
+    const std::string receiver = s.listHandoff.CurrentText();
+    if (st.HandoffRecord.empty()) return;
+
+    st.HandoffMessage = "HANDOFF||" + st.FacilityID + "||" + receiver + "||" + st.HandoffRecord;
+    adlHandoff.Download(ctx.settings.ServiceBase() + "handoff.php?handoff=" + PercentEncode(Trim(st.HandoffMessage)) +
+                        "&auth=" + PercentEncode(s.txtNetworkAuth.text));
+
+    const std::vector<std::string_view> record = SplitAll(st.HandoffRecord, "||");
+    ctx.history.AddAndSelect("HANDOFF/" + std::string(record[0]) + "/" + receiver);
+    ctx.history.AppendLog(st.HandoffMessage);
+    cmdList_Click(ctx);
+}
+
+void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
+    ScreenModel& s = ctx.screen;
+    if (prop.StatusCode != kAsyncStatusComplete) {
+        Stop(ctx, prop.Status, "Server Error?");
+        return;
+    }
+    if (ReplyText(prop.Value).find("RXOK") == std::string::npos) {
+        Stop(ctx, "Handoff not received", "Handoff Error?");
+        return;
+    }
+    // The request itself names the flight and the receiver.
+    const std::string message = QueryValue(prop.PropertyName, "handoff");
+    const std::vector<std::string_view> fields = SplitAll(message, "||");
+    const std::string receiver = fields.size() > 2 ? std::string(fields[2]) : std::string();
+    const std::string callsign = fields.size() > kRecordStart ? std::string(fields[kRecordStart]) : std::string();
+
+    s.frameHandoff.visible = false;
+    if (const std::optional<int> slot = ctx.flights.FindSlotByCallsign(callsign)) {
+        FlightSlot& f = ctx.flights[*slot];
+        f.HandoffState = 3;
+        f.HandoffFacility = receiver;
+        f.HandoffTime = FormatHHNN(ZuluNow(ctx.ports.clock));
+        if (ctx.state.ViewSlot == *slot) ShowHandoffBanner(s.lblHandoffData, f);
+    }
+    Stop(ctx, callsign + " -to-> " + receiver + "\r\nFlight data was submitted to server and saved in your TQL", "Handoff");
+}
+
+void ReceiveHandoff(StationContext& ctx, const std::string& line) {
+    const std::optional<int> slot = ctx.flights.FirstFreeSlot();
+    if (!slot) return;
+    const std::vector<std::string_view> fields = SplitAll(line, "||");
+    if (fields.size() < kHandoffFields || HasBinaryBytes(line)) return;
+    const std::span<const std::string_view> record(fields.begin() + kRecordStart, fields.end());
+    std::optional<FlightSlot> flight = ReadRecord(kFlightRecord, record);
+    if (!flight || Trim(flight->Flightnum).empty() || ctx.flights.FindSlotByCallsign(flight->Flightnum)) return;
+
+    const std::string sender(fields[1]);
+    ctx.history.Add(flight->Flightnum + " received from " + sender);
+    FlightSlot& f = ctx.flights[*slot];
+    CopyRecordFields(kFlightRecord, *flight, f);
+    f.HandoffState = 1;
+    f.HandoffFacility = StorableText(sender);
+    f.HandoffTime = FormatHHNN(ZuluNow(ctx.ports.clock));
+}
+
+void lblHandoffData_Click(StationContext& ctx) {
+    const int slot = ctx.state.ViewSlot;
+    if (slot < 0 || slot >= kScannedSlots || ctx.flights[slot].HandoffState != 1) return;
+    Control& banner = ctx.screen.lblHandoffData;
+    banner.text = "";
+    banner.back = Colour::ButtonFace();
+    banner.fore = Colour::FromRgb(0x000000);
+    ctx.flights[slot].HandoffState = 2;
+    cmdViewTransfers_Click(ctx);
+}
+
+}  // namespace skua

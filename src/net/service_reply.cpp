@@ -1,0 +1,16 @@
+#include "service_reply.h"
+
+namespace skua {
+
+std::string ClipForDisplay(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + " ...";
+}
+
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find("\r\n")); }
+
+bool IsErrorReply(std::string_view text) { return FirstLine(text).find("ERROR") != std::string_view::npos; }
+
+}  // namespace skua
