@@ -69,6 +69,7 @@ MainWindow::MainWindow(Ports ports, std::filesystem::path workingFolder, QString
     m_timer1 = NamedTimer(this, "Timer1");
     connect(m_timer1, &QTimer::timeout, this, &MainWindow::Tick);
     m_timerServer = NamedTimer(this, "TimerServer");
+    connect(m_timerServer, &QTimer::timeout, this, &MainWindow::ServerTick);
 
     new KeyPreview(*this, [this](Key key, const std::string& focused) {
         bool consumed = false;
@@ -90,11 +91,17 @@ void MainWindow::Start() {
     ApplyTerminalFonts(*this);
     m_binding->Dispatch([this] { m_ws.Form_Load(); });
     m_timer1->start();
+    m_timerServer->start();
 }
 
 void MainWindow::Tick() {
     if (m_binding->Busy()) return;
     m_binding->Dispatch([this] { m_ws.Timer1_Timer(); });
+}
+
+void MainWindow::ServerTick() {
+    if (m_binding->Busy()) return;
+    m_binding->Dispatch([this] { m_ws.TimerServer_Timer(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

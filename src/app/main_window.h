@@ -30,6 +30,7 @@ public:
     void Start();
     // One tick of the clock: skipped while a handler waits on a message box.
     void Tick();
+    void ServerTick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

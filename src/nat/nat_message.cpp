@@ -48,6 +48,7 @@ void mnuNATSView_Click(StationContext& ctx) {
         view.visible = false;
         return;
     }
+    view.rect = {0, 0, ctx.screen.Frame1.rect.width, ctx.screen.Form1.rect.height};
     view.visible = true;
     ctx.screen.BringToFront(view);
 }

@@ -28,7 +28,8 @@ void adlNAT_Finished(StationContext& ctx, const AsyncProperty& prop);
 // "Download": fetches once, then stays checked and disabled until the hourly re-arm.
 void mnuNATSDownload_Click(StationContext& ctx, const std::function<void()>& FetchNATMessage);
 
-// "View Text": shows the track lines in front of everything, or hides them again.
+// "View Text": shows the track lines at the top left of the window, as wide as the flight
+// form and as tall as the window, in front of everything; or hides them again.
 void mnuNATSView_Click(StationContext& ctx);
 
 }  // namespace skua

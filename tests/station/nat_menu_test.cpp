@@ -40,8 +40,11 @@ TEST_F(NATMenuTest, ParsedMessageEnablesViewAndPlotAndViewTextToggles) {
     EXPECT_TRUE(s.mnuNATSView.enabled);
     EXPECT_TRUE(s.mnuNATSFDDDisplay.enabled);
 
+    s.Form1.rect = {0, 0, 1200, 800};
+    s.Frame1.rect = {300, 100, 560, 420};
     ws.Click("mnuNATSView");
     EXPECT_TRUE(s.txtNATS.visible);
+    EXPECT_EQ(s.txtNATS.rect, (Rect{0, 0, 560, 800}));
     EXPECT_EQ(s.txtNATS.text, "A ERAKA 6020 6130\r\n");
     for (Control* c : s.AllControls()) {
         if (c == &s.txtNATS) continue;
