@@ -41,6 +41,7 @@
 namespace {
 
 using namespace skua::server;
+using skua::PercentEncode;
 using SteadyClock = std::chrono::steady_clock;
 
 struct Options {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/url_text.h"  // PercentEncode and PercentDecode, shared with the workstation
+
 namespace skua::server {
 
 class QueryParams {
@@ -26,11 +28,5 @@ private:
 // nullopt, with `error` set, for a malformed escape, a pair without "=", a key given
 // twice, or more than `maxPairs` pairs.
 std::optional<QueryParams> ParseQuery(std::string_view query, std::size_t maxPairs, std::string& error);
-
-// Percent-encodes every byte but letters, digits and "-._~", as workstations send values.
-std::string PercentEncode(std::string_view text);
-
-// Percent-decodes `text`; nullopt for a "%" not followed by two hex digits.
-std::optional<std::string> PercentDecode(std::string_view text);
 
 }  // namespace skua::server

@@ -1,9 +1,9 @@
 #include "beta_report.h"
 
 #include "core/reply_text.h"
+#include "core/url_text.h"
 #include "core/version.h"
 #include "service_reply.h"
-#include "url_text.h"
 
 namespace skua {
 

@@ -5,8 +5,8 @@
 #include "core/record_layout.h"
 #include "core/reply_text.h"
 #include "core/text.h"
+#include "core/url_text.h"
 #include "service_reply.h"
-#include "url_text.h"
 
 namespace skua {
 

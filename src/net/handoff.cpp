@@ -4,10 +4,10 @@
 #include "core/record_layout.h"
 #include "core/reply_text.h"
 #include "core/text.h"
+#include "core/url_text.h"
 #include "core/zulu.h"
 #include "flight_upload.h"
 #include "ops/open_flight.h"
-#include "url_text.h"
 #include "views/flight_lists.h"
 #include "views/transfers_view.h"
 

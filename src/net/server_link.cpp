@@ -2,11 +2,11 @@
 
 #include "core/record_layout.h"
 #include "core/reply_text.h"
+#include "core/url_text.h"
 #include "core/version.h"
 #include "flight_upload.h"
 #include "handoff.h"
 #include "service_reply.h"
-#include "url_text.h"
 
 namespace skua {
 

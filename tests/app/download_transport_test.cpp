@@ -13,6 +13,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "../support/core_app.h"
 #include "../support/temp_folder.h"
 #include "loopback_server.h"
 #include "net/ctl_async_download.h"
@@ -22,13 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "download_transport_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
+QCoreApplication& App() { return test::CoreApp(); }
 
 constexpr int kWaitMs = 15000;
 const std::string kTracks = "A ERAKA 6020 6130 6140 6050 MOATT LOMTA\nB GOMUP 5920 6030\n";

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/beta_report.h"
-#include "net/url_text.h"
+#include "core/url_text.h"
 #include "net_fixture.h"
 
 namespace skua {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/sample_flight.h"
-#include "net/url_text.h"
+#include "core/url_text.h"
 #include "net_fixture.h"
 #include "ops/open_flight.h"
 

@@ -4,7 +4,7 @@
 
 #include "../support/sample_flight.h"
 #include "core/reply_text.h"
-#include "net/url_text.h"
+#include "core/url_text.h"
 #include "net_fixture.h"
 
 namespace skua {

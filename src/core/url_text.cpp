@@ -1,5 +1,7 @@
 #include "url_text.h"
 
+#include <algorithm>
+
 namespace skua {
 
 namespace {
@@ -34,18 +36,21 @@ std::string PercentEncode(std::string_view text) {
     return out;
 }
 
-std::string PercentDecode(std::string_view text) {
+// Runs without a "%" are copied whole: the host decodes every query it serves.
+std::optional<std::string> PercentDecode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
-        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
-        if (low >= 0) {
-            out += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            out += text[i] == '+' ? ' ' : text[i];
-        }
+        const size_t escape = std::min(text.find('%', i), text.size());
+        out.append(text.substr(i, escape - i));
+        i = escape;
+        if (i == text.size()) break;
+        if (i + 2 >= text.size()) return std::nullopt;
+        const int high = HexValue(text[i + 1]);
+        const int low = HexValue(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
     }
     return out;
 }
@@ -58,7 +63,7 @@ std::string QueryValue(std::string_view url, std::string_view key) {
         if (end == std::string_view::npos) end = url.size();
         const std::string_view pair = url.substr(start, end - start);
         if (pair.size() > key.size() && pair.substr(0, key.size()) == key && pair[key.size()] == '=')
-            return PercentDecode(pair.substr(key.size() + 1));
+            return PercentDecode(pair.substr(key.size() + 1)).value_or(std::string());
         start = end + 1;
     }
     return {};

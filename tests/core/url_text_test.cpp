@@ -1,4 +1,4 @@
-#include "net/url_text.h"
+#include "core/url_text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,9 @@ TEST(PercentEncode, LeavesOnlyUnreservedCharactersAsTheyAre) {
     }
 }
 
-TEST(PercentDecode, KeepsAPercentWithoutTwoHexDigits) {
-    EXPECT_EQ(PercentDecode("100%"), "100%");
-    EXPECT_EQ(PercentDecode("%4"), "%4");
-    EXPECT_EQ(PercentDecode("%zz%41"), "%zzA");
-    EXPECT_EQ(PercentDecode("a+b"), "a b");
+TEST(PercentDecode, RefusesAPercentWithoutTwoHexDigits) {
+    for (const char* bad : {"100%", "%4", "%zz%41"}) EXPECT_FALSE(PercentDecode(bad)) << bad;
+    EXPECT_EQ(PercentDecode("a+b%2b"), "a+b+");
 }
 
 TEST(QueryValue, FindsTheWholeKeyOnly) {
@@ -36,6 +34,7 @@ TEST(QueryValue, FindsTheWholeKeyOnly) {
     EXPECT_EQ(QueryValue(url, "auth"), "tok");
     EXPECT_EQ(QueryValue(url, "uth"), "");
     EXPECT_EQ(QueryValue("http://h/x.php", "auth"), "");
+    EXPECT_EQ(QueryValue("http://h/x.php?auth=%G1", "auth"), "");
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// The real service host program, run for a test on a free loopback port with its own
+// database in a temporary folder, and stopped with the test.
+#include <filesystem>
+#include <string>
+
+#include <QProcess>
+#include <QStringList>
+
+namespace skua::test {
+
+class ServiceHostProcess {
+public:
+    // `feed`: the network data file callsign searches read; none when empty.
+    ServiceHostProcess(std::filesystem::path folder, std::filesystem::path feed)
+        : m_folder(std::move(folder)), m_feed(std::move(feed)) {}
+    ~ServiceHostProcess() {
+        if (m_serve.state() == QProcess::NotRunning) return;
+        m_serve.terminate();
+        if (!m_serve.waitForFinished(10000)) m_serve.kill();
+        m_serve.waitForFinished(10000);
+    }
+
+    // Adds a controller account; true when the host took it.
+    bool AddController(const std::string& name, const std::string& password) {
+        QProcess add;
+        add.start(Program(), {"add-controller", QString::fromStdString(name), "--database", Database()});
+        if (!add.waitForStarted(10000)) return false;
+        add.write(QByteArray::fromStdString(password + "\n"));
+        add.closeWriteChannel();
+        return add.waitForFinished(30000) && add.exitStatus() == QProcess::NormalExit && add.exitCode() == 0;
+    }
+
+    // Starts serving on 127.0.0.1 at a port of the system's choosing; false when the host
+    // did not say where it serves.
+    bool Start() {
+        QStringList args{"serve", "--address", "127.0.0.1", "--port", "0", "--database", Database()};
+        if (!m_feed.empty()) args << "--feed" << QString::fromStdString(m_feed.string());
+        m_serve.setProcessChannelMode(QProcess::MergedChannels);  // the host speaks on stderr
+        m_serve.start(Program(), args);
+        if (!m_serve.waitForStarted(10000)) return false;
+        const QByteArray marker = "Serving on http://127.0.0.1:";
+        QByteArray output;
+        while (m_serve.waitForReadyRead(30000)) {
+            output += m_serve.readAll();
+            const qsizetype at = output.indexOf(marker);
+            const qsizetype end = at < 0 ? -1 : output.indexOf(' ', at + marker.size());
+            if (end > 0) {
+                m_address = "127.0.0.1:" + output.mid(at + marker.size(), end - at - marker.size()).toStdString();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // host:port, as the workstation's settings name the service host.
+    const std::string& Address() const { return m_address; }
+
+private:
+    static QString Program() { return QStringLiteral(SKUA_SERVER_PROGRAM); }
+    QString Database() const { return QString::fromStdString((m_folder / "host.db").string()); }
+
+    std::filesystem::path m_folder, m_feed;
+    QProcess m_serve;
+    std::string m_address;
+};
+
+}  // namespace skua::test
