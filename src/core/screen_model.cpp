@@ -45,6 +45,13 @@ void ListControl::SetLines(std::vector<std::string> newLines) {
     ++revision;
 }
 
+void ListControl::ShowBanner(std::vector<std::string> bannerLines) {
+    lines = std::move(bannerLines);
+    highlighted.assign(lines.size(), 0);
+    current = -1;
+    ++revision;
+}
+
 void ListControl::SetCurrent(int index) {
     current = index >= 0 && index < static_cast<int>(lines.size()) ? index : -1;
     ++revision;

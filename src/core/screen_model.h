@@ -63,6 +63,9 @@ struct ListControl : Control {
     void Add(std::string line);
     // Replaces every line at once (already in display order).
     void SetLines(std::vector<std::string> newLines);
+    // Replaces every line with a banner shown in the order given, even in a sorted list:
+    // a banner is read, not searched.
+    void ShowBanner(std::vector<std::string> bannerLines);
     void SetCurrent(int index);
     void SelectLast() { SetCurrent(static_cast<int>(lines.size()) - 1); }
     void SetHighlighted(int index, bool on);

@@ -131,7 +131,7 @@ void Workstation::Form_Load() {
     s.listTransfers.visible = false;
     s.cmdPositionReport.visible = false;
 
-    s.ListInBound.SetLines({"---------------------", "- CORVEL  -----------", "- OCEANIC  ----------",
+    s.ListInBound.ShowBanner({"---------------------", "- CORVEL  -----------", "- OCEANIC  ----------",
                             "- AIR TRAFFIC--------", "- SYSTEM-------------", "---------------------"});
     for (std::string& line : HistoryBanner()) m_ctx.history.Add(std::move(line));
 

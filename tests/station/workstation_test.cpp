@@ -33,8 +33,9 @@ TEST_F(WorkstationTest, StartUpShowsBannersAndFillsTheSignOnLists) {
     EXPECT_EQ(s.listHistory.lines, (std::vector<std::string>{" CORVEL OCEANIC AIR TRAFFIC SYSTEM",
                                                              "-------------------------------------------------",
                                                              " CZQX/EGGX ATLANTIC 1R309"}));
-    EXPECT_EQ(s.ListInBound.lines.size(), 6u);
-    EXPECT_EQ(s.ListInBound.lines[1], "- CORVEL  -----------");
+    EXPECT_EQ(s.ListInBound.lines, (std::vector<std::string>{"---------------------", "- CORVEL  -----------",
+                                                             "- OCEANIC  ----------", "- AIR TRAFFIC--------",
+                                                             "- SYSTEM-------------", "---------------------"}));
     EXPECT_EQ(s.listNetworkTrack.lines.size(), 37u);
     EXPECT_EQ(s.listNetworkTrack.lines[2], "TRACK A");
     EXPECT_EQ(s.listNetworkTrack.lines[36], "TRACK 9");

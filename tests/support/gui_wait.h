@@ -23,6 +23,6 @@ inline void PrintTo(const QStringList& lines, std::ostream* os) {
 // Waits up to five seconds for the two values to become equal, then compares them.
 #define SKUA_WAIT_EQ(actual, expected)                                        \
     do {                                                                      \
-        QTest::qWaitFor([&] { return (actual) == (expected); }, 5000);        \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, 5000);  \
         EXPECT_EQ(actual, expected);                                          \
     } while (0)
