@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "plot_colours.h"
+#include "view_area.h"
 
 namespace skua {
 
@@ -56,6 +57,15 @@ void BuildTagCaption(const FlightSlot& f, std::string& caption) {
     caption += f.EQPT;
     caption += ' ';
     caption += f.OrigDest;
+}
+
+void cmdMap_Click(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
+                  const std::function<void()>& FetchNATMessage) {
+    ScreenModel& s = ctx.screen;
+    ShowInViewArea(s, s.picPlot);
+    s.BringToFront(s.picPlot);
+    s.SetFocus(s.picPlot);
+    DrawPlot(ctx, plot, resolver, FetchNATMessage);
 }
 
 void DrawPlot(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,

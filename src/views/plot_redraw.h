@@ -15,6 +15,11 @@ namespace skua {
 // are joined with CR LF.
 void BuildTagCaption(const FlightSlot& f, std::string& caption);
 
+// "FDD": shows the plot in front of the view area and the flight form, gives it the
+// keyboard, and draws it.
+void cmdMap_Click(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
+                  const std::function<void()>& FetchNATMessage);
+
 // Redraws the whole plot, whether or not it is on screen: the bare chart, the NAT tracks
 // when the overlay is on, then every held flight in slot order. Flights without a position
 // keep their tag as it was; tags of flights not held are hidden. A tag moves with its

@@ -12,7 +12,7 @@ namespace {
 
 using test::PlotFixture;
 
-struct DataTagsTest : PlotFixture, ::testing::Test {
+struct DataTagsTest : PlotFixture {
     // Two flights on the plot with their tags placed and captioned.
     DataTagsTest() {
         AddFlight(0, "TST123", 55.0, -30.0);
@@ -20,7 +20,7 @@ struct DataTagsTest : PlotFixture, ::testing::Test {
         Redraw();
         Redraw();
     }
-    size_t HistorySize() const { return ctx.screen.listHistory.lines.size(); }
+    size_t HistorySize() const { return s.listHistory.lines.size(); }
 };
 
 TEST_F(DataTagsTest, ReadOutLines) {
@@ -37,11 +37,11 @@ TEST_F(DataTagsTest, ReadOutLines) {
         SCOPED_TRACE(c.meaning);
         ctx.flights[0].Inbound = static_cast<int16_t>(c.inbound);
         DataTag_MouseDown(ctx, plot, 0, kLeftButton);
-        ASSERT_FALSE(ctx.screen.listHistory.lines.empty());
-        EXPECT_EQ(ctx.screen.listHistory.lines.back(), c.line);
-        EXPECT_EQ(ctx.screen.listHistory.current, static_cast<int>(HistorySize()) - 1);
+        ASSERT_FALSE(s.listHistory.lines.empty());
+        EXPECT_EQ(s.listHistory.lines.back(), c.line);
+        EXPECT_EQ(s.listHistory.current, static_cast<int>(HistorySize()) - 1);
     }
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "skua.log"));
+    EXPECT_EQ(LogText(), "");
 }
 
 TEST_F(DataTagsTest, PressingAnotherTagMovesTheSelection) {
@@ -143,10 +143,10 @@ TEST_F(DataTagsTest, PressingThePlotTurnsEveryTagCyanAndTransparent) {
 }
 
 TEST_F(DataTagsTest, DoubleClickHidesThePlotAndOpensTheFlight) {
-    ctx.screen.picPlot.visible = true;
+    s.picPlot.visible = true;
     std::vector<std::string> opened;
     DataTag_DblClick(ctx, 1, [&](const std::string& callsign) { opened.push_back(callsign); });
-    EXPECT_FALSE(ctx.screen.picPlot.visible);
+    EXPECT_FALSE(s.picPlot.visible);
     EXPECT_EQ(opened, std::vector<std::string>{"TST456"});
 }
 

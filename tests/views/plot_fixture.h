@@ -1,20 +1,15 @@
 #pragma once
-// A station context with fake ports and a plot of the chart's own size, and a way to put a
-// held flight at a position.
+// A plot handler test: a station context with a plot 1160 x 630 pixels large, the
+// workstation's fix lookup, and a way to put a held flight at a position.
 #include <string>
 
-#include "core/station_context.h"
+#include "../support/context_fixture.h"
 #include "views/plot_model.h"
 #include "views/plot_redraw.h"
-#include "../support/fakes.h"
-#include "../support/temp_folder.h"
 
 namespace skua::test {
 
-struct PlotFixture {
-    TempFolder folder;
-    FakePorts fakes;
-    StationContext ctx{fakes.ports(), folder.path()};
+struct PlotFixture : ContextFixture {
     PlotModel plot;
     WaypointResolver resolver{ctx.history, fakes.clock};
     int fetches = 0;

@@ -11,10 +11,25 @@ namespace {
 
 using test::PlotFixture;
 
-struct PlotRedrawTest : PlotFixture, ::testing::Test {};
+struct PlotRedrawTest : PlotFixture {};
 
 // 1160 x 630: 20 pixels a degree of longitude, 30 a degree of latitude.
 constexpr PlotPoint At5530{660, 300};
+
+TEST_F(PlotRedrawTest, FddShowsThePlotInFrontOfTheViewsAndTheFormAndDrawsIt) {
+    AddFlight(0, "TST123", 55.0, -30.0);
+    s.Frame1.visible = true;
+    s.List1.visible = true;
+    s.txtNATS.visible = true;
+    cmdMap_Click(ctx, plot, resolver, [this] { ++fetches; });
+    EXPECT_TRUE(s.picPlot.visible);
+    EXPECT_FALSE(s.Frame1.visible);
+    EXPECT_FALSE(s.List1.visible);
+    EXPECT_FALSE(s.txtNATS.visible);
+    EXPECT_GT(s.picPlot.z, s.Frame2.z);
+    EXPECT_EQ(s.focus, "picPlot");
+    EXPECT_EQ(plot.picture.symbols.size(), 1u);
+}
 
 TEST_F(PlotRedrawTest, NewFlightGetsItsTagCornerOnItsSymbolAndTheLeaderToTheTagMiddle) {
     FlightSlot& f = AddFlight(4, "TST123", 55.0, -30.0);
@@ -121,7 +136,7 @@ TEST_F(PlotRedrawTest, FlightWithoutPositionKeepsItsTagAndGetsNoSymbol) {
 TEST_F(PlotRedrawTest, RedrawWhileATagIsHeldDrawsNoFlights) {
     AddFlight(0, "TST123", 55.0, -30.0);
     ctx.state.MouseIsDown = true;
-    ctx.screen.mnuNATSFDDDisplay.value = 1;
+    s.mnuNATSFDDDisplay.value = 1;
     ctx.state.NATLoaded = true;
     ctx.state.NATLines[0] = "A ERAKA MOATT";
     Redraw();
@@ -159,20 +174,20 @@ TEST_F(PlotRedrawTest, TagCaption) {
 }
 
 TEST_F(PlotRedrawTest, OverlayWithoutMessageFetchesOnEveryRedrawAndDrawsNoTracks) {
-    ctx.screen.mnuNATSFDDDisplay.value = 1;
+    s.mnuNATSFDDDisplay.value = 1;
     ctx.state.NATLines[0] = "A ERAKA MOATT";
     Redraw();
     Redraw();
     EXPECT_EQ(fetches, 2);
     EXPECT_TRUE(plot.picture.tracks.empty());
 
-    ctx.screen.mnuNATSFDDDisplay.value = 0;
+    s.mnuNATSFDDDisplay.value = 0;
     Redraw();
     EXPECT_EQ(fetches, 2);
 }
 
 TEST_F(PlotRedrawTest, TracksRunThroughTheirResolvedFixes) {
-    ctx.screen.mnuNATSFDDDisplay.value = 1;
+    s.mnuNATSFDDDisplay.value = 1;
     ctx.state.NATLoaded = true;
     auto& lines = ctx.state.NATLines;
     lines[0] = "A ERAKA  XYZZY 5530 MOATT\r";  // unknown fix left out, the message's CR ignored
@@ -192,11 +207,11 @@ TEST_F(PlotRedrawTest, TracksRunThroughTheirResolvedFixes) {
     // Only the unknown fix is reported, once.
     Redraw();
     EXPECT_EQ(resolver.UnidentifiedCount(), 1);
-    EXPECT_EQ(ctx.screen.listHistory.lines.back(), "1415 UNID WPT XYZZY");
+    EXPECT_EQ(s.listHistory.lines.back(), "1415 UNID WPT XYZZY");
 }
 
 TEST_F(PlotRedrawTest, TrackTakesAtMostNineteenFixes) {
-    ctx.screen.mnuNATSFDDDisplay.value = 1;
+    s.mnuNATSFDDDisplay.value = 1;
     ctx.state.NATLoaded = true;
     std::string line = "E";
     for (int lon = 10; lon < 40; ++lon) line += " 55" + std::to_string(lon);
