@@ -10,7 +10,7 @@
 #include "clickable_label.h"
 #include "frame_box.h"
 #include "lines_model.h"
-#include "plot_widget.h"
+#include "plot_canvas.h"
 
 namespace skua::app {
 
@@ -66,7 +66,7 @@ QWidget* CreateWidget(const Control& c, QWidget* parent) {
             return shape;
         }
         case ControlKind::Picture:
-            return CreatePlotWidget(parent);
+            return new PlotCanvas(parent);
         case ControlKind::Window:
         case ControlKind::MenuEntry:
             break;

@@ -17,6 +17,7 @@
 #include "clickable_label.h"
 #include "control_colours.h"
 #include "lines_model.h"
+#include "plot_canvas.h"
 #include "station/workstation.h"
 
 namespace skua::app {
@@ -156,10 +157,14 @@ void ScreenBinding::ConnectInput(Binding& b) {
         case ControlKind::List:
             ConnectListInput(b);
             break;
+        case ControlKind::Picture:
+            static_cast<PlotCanvas*>(b.widget)->Connect(m_ws, [this](const std::function<void()>& work) {
+                Dispatch(work);
+            });
+            break;
         case ControlKind::Window:
         case ControlKind::Frame:
         case ControlKind::Shape:
-        case ControlKind::Picture:
             break;
     }
 }
@@ -235,6 +240,7 @@ void ScreenBinding::ShowControl(Binding& b) {
         s.enabled = c.enabled;
     }
     if (c.kind == ControlKind::List) ShowList(b);
+    if (c.kind == ControlKind::Picture) static_cast<PlotCanvas*>(b.widget)->Refresh();
     if (c.kind == ControlKind::Window || c.kind == ControlKind::MenuEntry) {
         if (b.action && (all || c.visible != s.visible)) b.action->setVisible(c.visible);
         s.visible = c.visible;

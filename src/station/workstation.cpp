@@ -17,6 +17,7 @@
 #include "ops/session_commands.h"
 #include "training/practice_traffic.h"
 #include "views/flight_lists.h"
+#include "views/plot_redraw.h"
 #include "views/transfers_view.h"
 
 namespace skua {
@@ -59,6 +60,7 @@ void Workstation::RegisterHandlers() {
     OnClick(s.cmdList, [this] { cmdList_Click(m_ctx); });
     OnClick(s.cmdViewAlpha, [this] { cmdViewAlpha_Click(m_ctx); });
     OnClick(s.cmdViewTransfers, [this] { cmdViewTransfers_Click(m_ctx); });
+    OnClick(s.cmdMap, [this] { cmdMap_Click(m_ctx, m_plot, m_resolver, [this] { FetchNATMessage(); }); });
     // Opening a flight from a list line.
     OnDblClick(s.List1, [this] { List1_DblClick(m_ctx); });
     OnDblClick(s.List1Alpha, [this] { List1Alpha_DblClick(m_ctx); });
@@ -256,7 +258,12 @@ void Workstation::ConflictProbe() { skua::ConflictProbe(m_ctx.flights, m_ctx.his
 // The periodic parts below are filled in by the parts that own them.
 void Workstation::RefreshInboundList() { skua::RefreshInboundList(m_ctx); }
 void Workstation::RefreshTimeList() { skua::RefreshTimeList(m_ctx); }
-void Workstation::DrawPlot() {}
-void Workstation::PaintPlotBackground() {}
+void Workstation::DrawPlot() { skua::DrawPlot(m_ctx, m_plot, m_resolver, [this] { FetchNATMessage(); }); }
+
+// The plot's chart follows its size on screen by itself; the flights are drawn again at
+// once for the new scale rather than at the next redraw, unless a tag is held.
+void Workstation::PaintPlotBackground() {
+    if (!m_ctx.state.MouseIsDown) DrawPlot();
+}
 
 }  // namespace skua

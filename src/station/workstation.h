@@ -12,6 +12,7 @@
 #include "nav/waypoint_resolver.h"
 #include "net/ctl_async_download.h"
 #include "tick_schedule.h"
+#include "views/plot_model.h"
 
 namespace skua {
 
@@ -54,6 +55,15 @@ public:
     // Starts the download of the NAT track message page named in the settings.
     void FetchNATMessage();
 
+    // What the plot shows over its chart, for the plot canvas to paint and hit-test.
+    const PlotModel& plot() const { return m_plot; }
+    // The mouse on the plot, in plot pixels; buttons as MouseButton bits. A press, release
+    // or double-click on a data tag goes to that tag's handler, elsewhere to the plot's.
+    void PlotMouseDown(int button, PlotPoint at);
+    void PlotMouseMove(int buttons, PlotPoint at);
+    void PlotMouseUp(PlotPoint at);
+    void PlotDblClick(PlotPoint at);
+
     // The three banner lines of the history list.
     static std::vector<std::string> HistoryBanner();
 
@@ -82,6 +92,7 @@ private:
     ctl_AsyncDownload adlSearch{m_ctx.ports.downloads};
     ctl_AsyncDownload adlBetaReport{m_ctx.ports.downloads};
     ProbeWorkspace m_probe;
+    PlotModel m_plot;
     std::map<std::string, Handler> m_click;
     std::map<std::string, Handler> m_dblClick;
 };

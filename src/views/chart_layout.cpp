@@ -67,6 +67,13 @@ std::vector<ChartFix> CoordinateFixes(const std::vector<ChartFix>& namedFixes) {
     return fixes;
 }
 
+std::vector<ChartFix> ChartFixes() {
+    std::vector<ChartFix> fixes = WaypointTableFixes();
+    std::vector<ChartFix> coordinates = CoordinateFixes(fixes);
+    fixes.insert(fixes.end(), coordinates.begin(), coordinates.end());
+    return fixes;
+}
+
 ChartDrawing LayOutChart(const ChartData& chart, const std::vector<ChartFix>& fixes, const PlotProjection& projection) {
     ChartDrawing drawing;
     AddGraticule(drawing, projection);

@@ -52,6 +52,9 @@ std::vector<ChartFix> WaypointTableFixes();
 // already stands is left to that fix, so its name is not written over.
 std::vector<ChartFix> CoordinateFixes(const std::vector<ChartFix>& namedFixes);
 
+// Every fix the chart marks: the waypoint table's and the coordinate fixes.
+std::vector<ChartFix> ChartFixes();
+
 // Graticule (dashed dark red), coastlines (grey), oceanic boundaries (light grey), a
 // triangle at every fix (dark teal) and the airports (orange-brown).
 ChartDrawing LayOutChart(const ChartData& chart, const std::vector<ChartFix>& fixes, const PlotProjection& projection);

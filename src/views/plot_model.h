@@ -77,18 +77,10 @@ private:
 };
 
 struct PlotModel {
-    int width = 0, height = 0;  // the plot's current size in pixels
     PlotPicture picture;
     TagStack stack;
     TagSizes tagSizes;
     uint64_t revision = 0;  // bumped on every change the canvas must show
-
-    void SetSize(int newWidth, int newHeight) {
-        width = newWidth;
-        height = newHeight;
-        ++revision;
-    }
-    PlotProjection projection() const { return {width, height}; }
 };
 
 // A tag's place and size on the plot: its left and top, and its caption as measured.

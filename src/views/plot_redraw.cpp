@@ -8,6 +8,9 @@ namespace skua {
 
 namespace {
 
+// The projection onto the plot as the screen has it now.
+PlotProjection CurrentProjection(const ScreenModel& s) { return {s.picPlot.rect.width, s.picPlot.rect.height}; }
+
 constexpr int kNATLinesDrawn = 100;
 constexpr int kNATPiecesPerLine = 20;  // the track name and up to 19 fixes
 
@@ -74,7 +77,7 @@ void DrawPlot(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
     ++plot.revision;
     if (ctx.screen.mnuNATSFDDDisplay.value != 0) DrawNATTracks(ctx, plot, resolver, FetchNATMessage);
 
-    const PlotProjection projection = plot.projection();
+    const PlotProjection projection = CurrentProjection(ctx.screen);
     std::string caption;
     caption.reserve(64);
     for (int slot = 0; slot < kScannedSlots && !ctx.state.MouseIsDown; ++slot) {
@@ -94,7 +97,7 @@ void DrawNATTracks(StationContext& ctx, PlotModel& plot, WaypointResolver& resol
         FetchNATMessage();
         return;
     }
-    const PlotProjection projection = plot.projection();
+    const PlotProjection projection = CurrentProjection(ctx.screen);
     for (int i = 0; i < kNATLinesDrawn; ++i) {
         const std::string_view line = WithoutLineEnd(ctx.state.NATLines[i]);
         if (line.empty()) continue;

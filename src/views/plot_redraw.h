@@ -20,11 +20,12 @@ void BuildTagCaption(const FlightSlot& f, std::string& caption);
 void cmdMap_Click(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
                   const std::function<void()>& FetchNATMessage);
 
-// Redraws the whole plot, whether or not it is on screen: the bare chart, the NAT tracks
-// when the overlay is on, then every held flight in slot order. Flights without a position
-// keep their tag as it was; tags of flights not held are hidden. A tag moves with its
-// symbol, keeping the offset the controller dragged it to. Stops at the slot where it finds
-// a tag held (MouseIsDown), so it never overwrites a drag.
+// Redraws the whole plot for its current size (picPlot's rect), whether or not it is on
+// screen: the bare chart, the NAT tracks when the overlay is on, then every held flight in
+// slot order. Flights without a position keep their tag as it was; tags of flights not
+// held are hidden. A tag moves with its symbol, keeping the offset the controller dragged
+// it to. Stops at the slot where it finds a tag held (MouseIsDown), so it never overwrites
+// a drag.
 void DrawPlot(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
               const std::function<void()>& FetchNATMessage);
 

@@ -1,23 +1,44 @@
 // Saves a picture of the workstation's window after start-up and one clock tick, to look
 // at the window as a controller sees it (run under xvfb-run for a real X server):
-//     skua_screenshot OUT.png [WIDTHxHEIGHT] [BUTTON ...]
-// The buttons, given by name, are clicked in order before the picture is taken, e.g.
-// "Command4 cmdNewFlightPlan cmdList" enters one practice flight and shows the main list.
-// The working folder is the current folder.
+//     skua_screenshot OUT.png [WIDTHxHEIGHT] [--traffic FLIGHTS] [BUTTON ...]
+// --traffic puts FLIGHTS sample flights along ten NAT tracks, with the track message
+// loaded and its overlay on. The buttons, given by name, are clicked in order before the
+// picture is taken, e.g. "Command4 cmdNewFlightPlan cmdList" enters one practice flight and
+// shows the main list, "cmdMap" shows the plot. The working folder is the current folder.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/main_window.h"
 #include "app/qt_ports.h"
+#include "app/screen_binding.h"
+#include "support/sample_traffic.h"
+
+namespace {
+
+void PutSampleTraffic(skua::app::MainWindow& window, int flights) {
+    skua::Workstation& ws = window.workstation();
+    window.binding().Dispatch([&] {
+        skua::test::PutSampleTraffic(ws.flights(), std::clamp(flights, 0, skua::kScannedSlots));
+        const std::vector<std::string> tracks = skua::test::SampleNATLines(10);
+        std::copy(tracks.begin(), tracks.end(), ws.state().NATLines.begin());
+        ws.state().NATLoaded = true;
+        ws.screen().mnuNATSFDDDisplay.value = 1;
+    });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [WIDTHxHEIGHT] [BUTTON ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [WIDTHxHEIGHT] [--traffic FLIGHTS] [BUTTON ...]\n", argv[0]);
         return 2;
     }
     skua::app::QtPorts ports;
@@ -34,6 +55,10 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     QApplication::processEvents();
+    if (next + 1 < argc && std::strcmp(argv[next], "--traffic") == 0) {
+        PutSampleTraffic(window, std::atoi(argv[next + 1]));
+        next += 2;
+    }
     for (; next < argc; ++next) {
         auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(argv[next]));
         if (!button) {

@@ -14,7 +14,7 @@ struct PlotFixture : ContextFixture {
     WaypointResolver resolver{ctx.history, fakes.clock};
     int fetches = 0;
 
-    PlotFixture() { plot.SetSize(1160, 630); }  // 20 pixels a degree of longitude, 30 of latitude
+    PlotFixture() { s.picPlot.rect = {0, 0, 1160, 630}; }  // 20 pixels a degree of longitude, 30 of latitude
 
     void Redraw() {
         DrawPlot(ctx, plot, resolver, [this] { ++fetches; });

@@ -1,0 +1,112 @@
+// The plot at 1000 held flights and 10 NAT tracks, painted offscreen: a whole redraw (the
+// model's redraw and the painting of chart, tracks, symbols and tags) and one drag step.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "app/chart_painter.h"
+#include "app/plot_painter.h"
+#include "app/qt_text_measure.h"
+#include "app/terminal_font.h"
+#include "core/station_context.h"
+#include "support/fakes.h"
+#include "support/gui_app.h"
+#include "support/sample_traffic.h"
+#include "support/temp_folder.h"
+#include "views/data_tags.h"
+#include "views/plot_redraw.h"
+
+namespace skua {
+namespace {
+
+struct PlotScene {
+    static constexpr int kWidth = 1600, kHeight = 900;
+    test::TempFolder folder;
+    test::FakePorts fakes;
+    app::QtTextMeasure measure;  // the tags' own face
+    StationContext ctx{{fakes.clock, fakes.dialogs, fakes.random, measure, fakes.downloads}, folder.path()};
+    WaypointResolver resolver{ctx.history, fakes.clock};
+    PlotModel plot;
+    ChartData chartData = ParseChartData(NorthAtlanticChartText());
+    QImage chart;
+    QImage screen{kWidth, kHeight, QImage::Format_RGB32};
+    app::PlotPainter painter{measure, app::TagFont(), app::TerminalFont(8.25)};
+
+    PlotScene() {
+        ctx.screen.picPlot.rect = {0, 0, kWidth, kHeight};
+        chart = app::RenderChart(LayOutChart(chartData, ChartFixes(), {kWidth, kHeight}), {kWidth, kHeight},
+                                 app::TerminalFont(7));
+        test::PutSampleTraffic(ctx.flights, kScannedSlots);
+        ctx.screen.mnuNATSFDDDisplay.value = 1;
+        ctx.state.NATLoaded = true;
+        const std::vector<std::string> tracks = test::SampleNATLines(10);
+        std::copy(tracks.begin(), tracks.end(), ctx.state.NATLines.begin());
+    }
+
+    void Redraw() { DrawPlot(ctx, plot, resolver, [] {}); }
+
+    void Paint(const QRect& clip) {
+        QPainter p(&screen);
+        p.setClipRect(clip);
+        p.drawImage(clip.topLeft(), chart, clip);
+        painter.Paint(p, plot, ctx.flights, clip);
+    }
+};
+
+// Redraws over and over, painting each one or not; `change` acts on the flights before each.
+template <typename Change>
+void Redraws(benchmark::State& state, bool paint, Change change) {
+    test::GuiApp();
+    PlotScene scene;
+    scene.Redraw();
+    for (auto _ : state) {
+        change(scene.ctx.flights);
+        scene.Redraw();
+        if (paint) scene.Paint(scene.screen.rect());
+    }
+}
+
+// Every flight moves a little, as between two redraws.
+void MoveEveryFlight(FlightStore& flights) {
+    for (int slot = 0; slot < kScannedSlots; ++slot) flights[slot].PosLon += 0.01;
+}
+
+void BM_PlotRedraw1000FlightsAnd10Tracks(benchmark::State& state) { Redraws(state, true, MoveEveryFlight); }
+BENCHMARK(BM_PlotRedraw1000FlightsAnd10Tracks)->Unit(benchmark::kMillisecond);
+
+// The worst case: every tag's text has changed since the last redraw (here the level), so
+// every caption is measured and laid out again.
+void BM_PlotRedrawWithEveryTagChanged(benchmark::State& state) {
+    int level = 300;
+    Redraws(state, true, [&level](FlightStore& flights) {
+        level = level == 300 ? 310 : 300;
+        for (int slot = 0; slot < kScannedSlots; ++slot) flights[slot].FL = std::to_string(level);
+    });
+}
+BENCHMARK(BM_PlotRedrawWithEveryTagChanged)->Unit(benchmark::kMillisecond);
+
+// The model alone, without painting.
+void BM_PlotModelRedraw1000Flights(benchmark::State& state) { Redraws(state, false, MoveEveryFlight); }
+BENCHMARK(BM_PlotModelRedraw1000Flights)->Unit(benchmark::kMillisecond);
+
+// One step of dragging a tag: the model follows the pointer and the plot is painted again.
+void BM_PlotDragStep(benchmark::State& state) {
+    test::GuiApp();
+    PlotScene scene;
+    scene.Redraw();
+    scene.Redraw();
+    scene.Paint(scene.screen.rect());
+    const int slot = 500;
+    DataTag_MouseDown(scene.ctx, scene.plot, slot, kLeftButton);
+    int x = 400;
+    for (auto _ : state) {
+        x = x == 400 ? 404 : 400;
+        picPlot_MouseMove(scene.ctx, scene.plot, kLeftButton, {x, 300});
+        scene.Paint(scene.screen.rect());
+    }
+}
+BENCHMARK(BM_PlotDragStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace skua

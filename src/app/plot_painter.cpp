@@ -1,0 +1,126 @@
+#include "plot_painter.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include "views/plot_colours.h"
+
+namespace skua::app {
+
+namespace {
+
+QColor Rgb(uint32_t rgb) { return QColor::fromRgb(rgb); }
+
+// One pixel wide at any scale: the rasteriser's fast path for thin lines and circles.
+QPen ThinPen(uint32_t rgb, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen(Rgb(rgb), 0, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+QPoint ToQPoint(PlotPoint p) { return {p.x, p.y}; }
+
+// What a symbol covers: its outer circle and its leader line.
+QRect SymbolBounds(const FlightSymbol& s) {
+    const QRect circle(s.centre.x - kSymbolRadius, s.centre.y - kSymbolRadius, 2 * kSymbolRadius + 1,
+                       2 * kSymbolRadius + 1);
+    return circle.united(QRect(ToQPoint(s.centre), ToQPoint(s.leaderEnd)).normalized().adjusted(0, 0, 1, 1));
+}
+
+}  // namespace
+
+PlotPainter::PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont)
+    : m_measure(measure),
+      m_tagFont(std::move(tagFont)),
+      m_trackFont(std::move(trackFont)),
+      m_lineSpacing(QFontMetrics(m_tagFont).lineSpacing()) {}
+
+const std::vector<QStaticText>& PlotPainter::Lines(int slot, const std::string& caption) {
+    PreparedTag& prepared = m_tags[slot];
+    if (prepared.caption == caption && !prepared.lines.empty()) return prepared.lines;
+    prepared.caption = caption;
+    prepared.lines.clear();
+    for (const QString& line : QString::fromStdString(caption).split(QStringLiteral("\r\n"))) {
+        QStaticText text(line);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), m_tagFont);
+        prepared.lines.push_back(std::move(text));
+    }
+    return prepared.lines;
+}
+
+void PlotPainter::Paint(QPainter& p, const PlotModel& plot, const FlightStore& flights, const QRect& clip) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    PaintTracks(p, plot);
+    PaintSymbols(p, plot, clip);
+    PaintTags(p, plot, flights, clip);
+    p.restore();
+}
+
+void PlotPainter::PaintTracks(QPainter& p, const PlotModel& plot) {
+    p.setFont(m_trackFont);
+    const QPen line = ThinPen(kTrackColour, Qt::DotLine);
+    for (const TrackLine& track : plot.picture.tracks) {
+        QPolygon polygon;
+        polygon.reserve(static_cast<int>(track.points.size()));
+        for (const PlotPoint& q : track.points) polygon << ToQPoint(q);
+        p.setPen(line);
+        p.drawPolyline(polygon);
+        // The name's top left corner on the first fix.
+        p.setPen(Rgb(kTrackNameColour));
+        p.drawText(QRect(polygon.first(), QSize(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                   QString::fromStdString(track.name));
+    }
+}
+
+const QImage& PlotPainter::SymbolImage(uint32_t colour, bool conflict) {
+    for (const SymbolImageEntry& e : m_symbolImages)
+        if (e.colour == colour && e.conflict == conflict) return e.image;
+    const int side = 2 * kSymbolRadius + 1;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    const QPoint centre(kSymbolRadius, kSymbolRadius);
+    p.setPen(ThinPen(colour));
+    p.drawEllipse(centre, kSymbolRadius, kSymbolRadius);
+    if (conflict) {
+        p.setPen(ThinPen(kConflictColour));
+        for (int r : kConflictRadii) p.drawEllipse(centre, r, r);
+    }
+    p.end();
+    m_symbolImages.push_back({colour, conflict, std::move(image)});
+    return m_symbolImages.back().image;
+}
+
+void PlotPainter::PaintSymbols(QPainter& p, const PlotModel& plot, const QRect& clip) {
+    p.setPen(ThinPen(kSymbolColour));
+    for (const FlightSymbol& s : plot.picture.symbols) {
+        if (!SymbolBounds(s).intersects(clip)) continue;
+        const QPoint centre = ToQPoint(s.centre);
+        p.drawImage(centre - QPoint(kSymbolRadius, kSymbolRadius), SymbolImage(s.colour, s.conflict));
+        p.drawLine(centre, ToQPoint(s.leaderEnd));
+    }
+}
+
+void PlotPainter::PaintTags(QPainter& p, const PlotModel& plot, const FlightStore& flights, const QRect& clip) {
+    p.setFont(m_tagFont);
+    const QColor opaqueBack = Rgb(kTagBackColour);
+    for (int slot : plot.stack.BackToFront()) {
+        const DataTag& tag = flights[slot].tag;
+        if (!tag.visible || tag.caption.empty()) continue;
+        const TagBox box = TagBoxOf(plot, slot, tag, m_measure);
+        const QRect rect(box.left, box.top, box.width, box.height);
+        if (!rect.intersects(clip)) continue;
+        if (tag.opaque) p.fillRect(rect, opaqueBack);
+        p.setPen(Rgb(tag.textColour));
+        QPoint at(box.left, box.top);
+        for (const QStaticText& line : Lines(slot, tag.caption)) {
+            p.drawStaticText(at, line);
+            at.ry() += m_lineSpacing;
+        }
+    }
+}
+
+}  // namespace skua::app

@@ -1,0 +1,30 @@
+// The mouse on the plot: the workstation finds the data tag under the pointer (the
+// frontmost one) and hands the event to the tag's handler or to the plot's.
+#include "ops/open_flight.h"
+#include "views/data_tags.h"
+#include "workstation.h"
+
+namespace skua {
+
+void Workstation::PlotMouseDown(int button, PlotPoint at) {
+    if (auto slot = TagAt(m_plot, m_ctx.flights, m_ctx.ports.measure, at))
+        DataTag_MouseDown(m_ctx, m_plot, *slot, button);
+    else
+        picPlot_MouseDown(m_ctx, m_plot);
+}
+
+void Workstation::PlotMouseMove(int buttons, PlotPoint at) { picPlot_MouseMove(m_ctx, m_plot, buttons, at); }
+
+void Workstation::PlotMouseUp(PlotPoint at) {
+    if (TagAt(m_plot, m_ctx.flights, m_ctx.ports.measure, at))
+        DataTag_MouseUp(m_ctx);
+    else
+        picPlot_MouseUp(m_ctx);
+}
+
+void Workstation::PlotDblClick(PlotPoint at) {
+    if (auto slot = TagAt(m_plot, m_ctx.flights, m_ctx.ports.measure, at))
+        DataTag_DblClick(m_ctx, *slot, [this](const std::string& callsign) { OpenFlight(m_ctx, callsign); });
+}
+
+}  // namespace skua
