@@ -1,21 +1,13 @@
 #include "feed/waypoint_fix_finder.h"
 
-#include <algorithm>
-
-#include "core/text.h"
+#include "nav/builtin_fixes.h"
 #include "nav/dme.h"
-#include "nav/waypoint_table.h"
 
 namespace skua::server {
 
 WaypointFixFinder::WaypointFixFinder() {
-    for (const std::string_view row : kWaypointTable) {
-        std::string name = GetField(row, 1, ",");
-        // A lookup stops at a name's first row: a later row of the same name is never used.
-        if (std::any_of(m_fixes.begin(), m_fixes.end(), [&](const Fix& f) { return f.name == name; })) continue;
-        m_fixes.push_back(
-            Fix{std::move(name), LeadingNumber(GetField(row, 2, ",")), LeadingNumber(GetField(row, 3, ","))});
-    }
+    for (const NamedFix& fix : BuiltInFixes())
+        m_fixes.push_back(Fix{std::string(fix.name), fix.position.latDeg, fix.position.lonDeg});
 }
 
 std::optional<NearbyFix> WaypointFixFinder::Nearest(double latitudeDeg, double longitudeDeg, double withinNm) const {

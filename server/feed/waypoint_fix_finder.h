@@ -1,6 +1,7 @@
 #pragma once
-// The nearest fix of the workstation's own waypoint table, by great-circle distance, so
-// that the host names the same fixes the controller's screen shows.
+// The nearest of the fixes built into the workstation (the table of the oceanic area and
+// today's entry, exit and landfall fixes), by great-circle distance, so that the host names
+// the same fixes the controller's screen shows.
 #include <vector>
 
 #include "feed/fix_finder.h"

@@ -112,9 +112,11 @@ void ScreenBinding::ConnectInput(Binding& b) {
     switch (b.control->kind) {
         case ControlKind::TextBox:
         case ControlKind::PasswordBox:
-            connect(static_cast<QLineEdit*>(b.widget), &QLineEdit::textEdited, this, [p](const QString& text) {
+            connect(static_cast<QLineEdit*>(b.widget), &QLineEdit::textEdited, this, [this, p](const QString& text) {
                 p->control->text = text.toStdString();
                 p->shown.text = p->control->text;
+                const std::string name = p->control->name;
+                Dispatch([&] { m_ws.Change(name); });
             });
             break;
         case ControlKind::MultiLineTextBox: {

@@ -34,6 +34,8 @@ Settings LoadSettings(const QString& iniFile) {
 
     const QString host = file.value("service/host").toString().trimmed();
     if (IsHostAndPort(host)) settings.serviceHost = host.toStdString();
+
+    settings.fixFile = file.value("navdata/fixFile").toString().trimmed().toStdString();
     return settings;
 }
 

@@ -4,6 +4,8 @@
 //   [nat]      pageUrl = https://...           the published NAT track message page
 //   [service]  scheme  = http | https          how the service host is reached
 //              host    = name-or-address:port  the service host
+//   [navdata]  fixFile = path                  the controller's own fix file, relative to
+//                                              the working folder or absolute
 // The sign-on password is deliberately not among them: it is never written to disk.
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "coordinate_fix.h"
 #include "field_text.h"
 #include "text.h"
 
@@ -34,6 +35,7 @@ std::string BuildRecord(RecordLayout layout, const FlightSlot& flight, std::stri
         if (i > 0 && !terminateEach) record += separator;
         std::visit(Overloaded{
                        [&](std::string FlightSlot::*text) { record += StorableText(flight.*text); },
+                       [&](RoutePointField point) { record += StorableText(flight.*point.member); },
                        [&](WholeNumberField number) { record += std::to_string(flight.*number.member); },
                        [](EmptyColumn) {},
                    },
@@ -49,6 +51,9 @@ std::optional<FlightSlot> ReadRecord(RecordLayout layout, std::span<const std::s
     for (size_t i = 0; i < layout.size(); ++i) {
         std::visit(Overloaded{
                        [&](std::string FlightSlot::*text) { flight.*text = StorableText(pieces[i]); },
+                       [&](RoutePointField point) {
+                           flight.*point.member = CanonicalRoutePoint(StorableText(pieces[i]));
+                       },
                        [&](WholeNumberField number) {
                            flight.*number.member = ReadWholeNumber(pieces[i], number.max);
                        },
@@ -63,6 +68,7 @@ void CopyRecordFields(RecordLayout layout, const FlightSlot& from, FlightSlot& t
     for (const RecordField& field : layout) {
         std::visit(Overloaded{
                        [&](std::string FlightSlot::*text) { to.*text = from.*text; },
+                       [&](RoutePointField point) { to.*point.member = from.*point.member; },
                        [&](WholeNumberField number) { to.*number.member = from.*number.member; },
                        [](EmptyColumn) {},
                    },

@@ -22,10 +22,16 @@ struct WholeNumberField {
     int16_t max;
 };
 
+// A route point of the flight (WPT1, WPT2, WPT3): a text field that is read in its canonical
+// form, so that a coordinate fix from any file or peer enters the table in one notation.
+struct RoutePointField {
+    std::string FlightSlot::*member;
+};
+
 // A column that is always written empty and ignored when read.
 struct EmptyColumn {};
 
-using RecordField = std::variant<std::string FlightSlot::*, WholeNumberField, EmptyColumn>;
+using RecordField = std::variant<std::string FlightSlot::*, RoutePointField, WholeNumberField, EmptyColumn>;
 using RecordLayout = std::span<const RecordField>;
 
 // The fields of the layout, each followed by `separator` when `terminateEach` is true,
@@ -35,7 +41,7 @@ std::string BuildRecord(RecordLayout layout, const FlightSlot& flight, std::stri
                         bool terminateEach);
 
 // The layout's fields taken from the pieces of a record, in order. Text pieces are
-// cleaned the same way as on writing. Needs at least as many pieces as the layout has
+// cleaned the same way as on writing; route points are read in their canonical form. Needs at least as many pieces as the layout has
 // fields; extra pieces are not looked at.
 std::optional<FlightSlot> ReadRecord(RecordLayout layout, std::span<const std::string_view> pieces);
 

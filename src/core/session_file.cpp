@@ -14,13 +14,13 @@ constexpr std::string_view kLineEnd = "\r\n";
 // facility and time.
 constexpr std::array<RecordField, 19> kSessionFields{
     &FlightSlot::Flightnum,
-    &FlightSlot::WPT1,
+    RoutePointField{&FlightSlot::WPT1},
     &FlightSlot::WPT1Z,
     &FlightSlot::FL,
     &FlightSlot::Mach,
-    &FlightSlot::WPT2,
+    RoutePointField{&FlightSlot::WPT2},
     &FlightSlot::WPT2Z,
-    &FlightSlot::WPT3,
+    RoutePointField{&FlightSlot::WPT3},
     &FlightSlot::EastWest,
     WholeNumberField{&FlightSlot::Inbound, 1},
     &FlightSlot::Fplan,

@@ -1,7 +1,7 @@
 #pragma once
 // What a real installation sets for itself: where the NAT track message and the service host
 // are, and the sign-on password the panel offers. The defaults are the ones the workstation
-// was built with; the window loads the first two from the working folder.
+// was built with; the window loads all but the password from the working folder.
 #include <string>
 
 namespace skua {
@@ -12,6 +12,8 @@ struct Settings {
     // The service host shared by the controllers on line: "http" or "https", and host:port.
     std::string serviceScheme = "http";
     std::string serviceHost = "127.0.0.1:8088";
+    // The controller's own fix file, relative to the working folder or absolute; "" for none.
+    std::string fixFile;
     // Offered in the sign-on panel; never written anywhere.
     std::string signOnPassword = "pebble";
 

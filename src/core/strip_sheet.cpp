@@ -18,16 +18,16 @@ constexpr std::array<std::string_view, 3> kHeadings{
 
 constexpr std::array<RecordField, 17> kRowColumns{
     &FlightSlot::Track, &FlightSlot::Flightnum, &FlightSlot::SELCAL, &FlightSlot::EQPT,
-    EmptyColumn{},      EmptyColumn{},          EmptyColumn{},       &FlightSlot::WPT1,
-    &FlightSlot::WPT1Z, &FlightSlot::FL,        &FlightSlot::Mach,   &FlightSlot::WPT2,
-    &FlightSlot::WPT2Z, &FlightSlot::WPT3,      EmptyColumn{},       EmptyColumn{},
+    EmptyColumn{},      EmptyColumn{},          EmptyColumn{},       RoutePointField{&FlightSlot::WPT1},
+    &FlightSlot::WPT1Z, &FlightSlot::FL,        &FlightSlot::Mach,   RoutePointField{&FlightSlot::WPT2},
+    &FlightSlot::WPT2Z, RoutePointField{&FlightSlot::WPT3},      EmptyColumn{},       EmptyColumn{},
     &FlightSlot::Notes,
 };
 
 constexpr std::array<RecordField, 11> kImportFields{
-    &FlightSlot::Track, &FlightSlot::Flightnum, &FlightSlot::WPT1, &FlightSlot::WPT1Z,
-    &FlightSlot::FL,    &FlightSlot::Mach,      &FlightSlot::WPT2, &FlightSlot::WPT2Z,
-    &FlightSlot::WPT3,  &FlightSlot::SELCAL,    &FlightSlot::Notes,
+    &FlightSlot::Track, &FlightSlot::Flightnum, RoutePointField{&FlightSlot::WPT1}, &FlightSlot::WPT1Z,
+    &FlightSlot::FL,    &FlightSlot::Mach,      RoutePointField{&FlightSlot::WPT2}, &FlightSlot::WPT2Z,
+    RoutePointField{&FlightSlot::WPT3},  &FlightSlot::SELCAL,    &FlightSlot::Notes,
 };
 constexpr RecordLayout kImportLayout{kImportFields};
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "geo_point.h"
+#include "core/geo_point.h"
 
 namespace skua {
 

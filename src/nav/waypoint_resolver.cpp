@@ -1,24 +1,26 @@
 #include "waypoint_resolver.h"
 
+#include <charconv>
+
+#include "builtin_fixes.h"
+#include "core/coordinate_fix.h"
 #include "core/date_time.h"
 #include "core/text.h"
 #include "core/zulu.h"
-#include "waypoint_table.h"
 
 namespace skua {
 
 namespace {
 
-enum class FixForm { Coordinates, Other };
+// The shortest text that reads back as the same number.
+std::string NumberText(double value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end);
+}
 
-// Five characters with a slash, or exactly four characters: degrees north in the first
-// two characters, degrees west in the last two. Checked after the table, so a
-// four-letter table fix such as "SOCA" keeps its row.
-FixForm FormOf(const std::string& name) {
-    const int length = CharCount(name);
-    if (length == 5 && name.find('/') != std::string::npos) return FixForm::Coordinates;
-    if (length == 4) return FixForm::Coordinates;
-    return FixForm::Other;
+std::string PositionRecord(std::string_view name, const GeoPoint& p) {
+    return std::string(name) + "," + NumberText(p.latDeg) + "," + NumberText(p.lonDeg);
 }
 
 }  // namespace
@@ -29,32 +31,39 @@ std::optional<GeoPoint> RecordPosition(std::string_view record) {
 }
 
 WaypointResolver::WaypointResolver(HistoryLog& history, Clock& clock) : m_history(history), m_clock(clock) {
-    for (std::string_view row : kWaypointTable) {
-        const std::string_view name = row.substr(0, row.find(','));
-        m_table.try_emplace(name, TableFix{row, *RecordPosition(row)});  // a later duplicate is ignored
+    for (const NamedFix& fix : BuiltInFixes()) m_fixes.emplace(fix.name, fix);
+}
+
+void WaypointResolver::AddFileFixes(const std::vector<FileFix>& fixes) {
+    for (const FileFix& fix : fixes) {
+        if (m_fixes.contains(fix.name) || ReadCoordinateFix(fix.name)) continue;
+        const StoredFix& stored = m_fileFixes.emplace_back(StoredFix{fix.name, PositionRecord(fix.name, fix.position)});
+        m_fixes.emplace(stored.name, NamedFix{stored.name, stored.record, fix.position, FixRole::None});
     }
 }
 
-const WaypointResolver::TableFix* WaypointResolver::FindInTable(const std::string& name) const {
-    const auto it = m_table.find(std::string_view(name));
-    return it == m_table.end() ? nullptr : &it->second;
+const NamedFix* WaypointResolver::FindNamed(std::string_view name) const {
+    const auto it = m_fixes.find(name);
+    return it == m_fixes.end() ? nullptr : &it->second;
 }
 
 std::string WaypointResolver::ResolveWaypoint(const std::string& name) {
-    if (const TableFix* fix = FindInTable(name)) return std::string(fix->row);
-    if (FormOf(name) == FixForm::Coordinates) return name + "," + Left(name, 2) + ",-" + Right(name, 2);
+    if (const NamedFix* fix = FindNamed(name)) return std::string(fix->record);
+    if (const std::optional<CoordinateFix> fix = ReadCoordinateFix(name)) return PositionRecord(name, FixPosition(*fix));
     ReportUnknown(name);
     return {};
 }
 
 std::optional<GeoPoint> WaypointResolver::ResolvePosition(const std::string& name) {
-    if (const TableFix* fix = FindInTable(name)) return fix->position;
-    // A comma inside the name would shift the record's fields; let the record decide.
-    if (FormOf(name) == FixForm::Coordinates && name.find(',') == std::string::npos) {
-        std::string west = "-" + Right(name, 2);  // at most nine bytes: no allocation
-        return GeoPoint{LeadingNumber(Left(name, 2)), LeadingNumber(west)};
-    }
-    return RecordPosition(ResolveWaypoint(name));
+    if (const std::optional<FixFound> fix = FindFix(name)) return fix->position;
+    ReportUnknown(name);
+    return std::nullopt;
+}
+
+std::optional<FixFound> WaypointResolver::FindFix(std::string_view name) const {
+    if (const NamedFix* fix = FindNamed(name)) return FixFound{fix->position, fix->role};
+    if (const std::optional<CoordinateFix> fix = ReadCoordinateFix(name)) return FixFound{FixPosition(*fix)};
+    return std::nullopt;
 }
 
 void WaypointResolver::ReportUnknown(const std::string& name) {

@@ -1,23 +1,34 @@
 #pragma once
-// Turns the position text of a flight record into a position: a fix name from the waypoint
-// table ("ALMES"), or a coordinate fix of whole degrees north and west written as four
-// characters ("5020" = 50N 20W) or five with a slash ("50/20"). A name that is neither is
-// reported to the controller once, in the history and the log, and yields no position.
+// Turns the position text of a flight record into a position. In order: the built-in fixes
+// (the table of the oceanic area first, then today's entry, exit and landfall fixes); a
+// coordinate fix in any notation in use ("5020", "50/20", "5530/20", "5520N", "55N020W",
+// "5530N02000W"); the fixes of the controller's own fix file. A name that is none of these
+// is reported to the controller once, in the history and the log, and yields no position.
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
+#include "core/geo_point.h"
 #include "core/history_log.h"
 #include "core/ports.h"
-#include "geo_point.h"
+#include "fix_file.h"
+#include "named_fix.h"
 
 namespace skua {
 
 // Latitude and longitude of a position record "name,lat,lon": fields 2 and 3 read as
 // leading numbers (a field without a number reads as 0). None for the empty record.
 std::optional<GeoPoint> RecordPosition(std::string_view record);
+
+// A fix as a lookup finds it.
+struct FixFound {
+    GeoPoint position;
+    FixRole role = FixRole::None;
+};
 
 class WaypointResolver {
 public:
@@ -28,34 +39,43 @@ public:
     WaypointResolver(const WaypointResolver&) = delete;
     WaypointResolver& operator=(const WaypointResolver&) = delete;
 
-    // The position record "name,lat,lon" for `name` (exact, case-sensitive), or "" when
-    // it has no position. In order: the table row (the first row of a duplicated name);
-    // a five-character name containing "/" or any four-character name not in the table,
-    // read as two characters of north latitude and two of west longitude ("5020" gives
-    // "5020,50,-20"); otherwise unknown: the first time a non-empty name is met (and
-    // while fewer than 200 names have been reported) "Unidentified Waypoint: " + name
-    // goes to the log and "hhnn UNID WPT " + name to the history, last line selected.
+    // Adds the fixes of a fix file behind everything else: a name that the built-in fixes
+    // know, or that writes a coordinate fix, keeps its meaning.
+    void AddFileFixes(const std::vector<FileFix>& fixes);
+
+    // The position record "name,lat,lon" for `name` (exact, case-sensitive), or "" when it
+    // has no position: the fix's own record, or for a coordinate fix the name as given
+    // with its latitude and longitude ("5530/20" gives "5530/20,55.5,-20"). An unknown
+    // name, the first time it is met (and while fewer than 200 names have been reported),
+    // writes "Unidentified Waypoint: " + name to the log and "hhnn UNID WPT " + name to the
+    // history, last line selected; the empty name is never reported.
     std::string ResolveWaypoint(const std::string& name);
 
-    // RecordPosition(ResolveWaypoint(name)), with the same reporting, without building
-    // the record for table fixes and plain coordinate fixes (called for every flight every
-    // second).
+    // RecordPosition(ResolveWaypoint(name)), with the same reporting, without building the
+    // record (called for every flight every second).
     std::optional<GeoPoint> ResolvePosition(const std::string& name);
+
+    // The same lookup, without telling anyone of an unknown name: reading a flight plan's
+    // route meets domestic fixes, airways and procedures by the dozen.
+    std::optional<FixFound> FindFix(std::string_view name) const;
 
     // Names reported as unknown so far, at most kUnidentifiedLimit.
     int UnidentifiedCount() const { return static_cast<int>(m_unidentified.size()); }
 
 private:
-    struct TableFix {
-        std::string_view row;
-        GeoPoint position;
+    // A fix file's fix with the record it is resolved to.
+    struct StoredFix {
+        std::string name;
+        std::string record;
     };
-    const TableFix* FindInTable(const std::string& name) const;
+    const NamedFix* FindNamed(std::string_view name) const;
     void ReportUnknown(const std::string& name);
 
     HistoryLog& m_history;
     Clock& m_clock;
-    std::unordered_map<std::string_view, TableFix> m_table;  // first row of each name
+    std::unordered_map<std::string_view, NamedFix> m_fixes;  // names and records point into
+                                                             // built-in data or m_fileFixes
+    std::deque<StoredFix> m_fileFixes;                       // never moves what it holds
     std::unordered_set<std::string> m_unidentified;
 };
 

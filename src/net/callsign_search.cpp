@@ -6,6 +6,7 @@
 #include "core/reply_text.h"
 #include "core/text.h"
 #include "core/url_text.h"
+#include "ops/oceanic_route_fill.h"
 #include "service_reply.h"
 
 namespace skua {
@@ -35,7 +36,8 @@ void cmdCallsignQuery_Click(StationContext& ctx, ctl_AsyncDownload& adlSearch) {
     adlSearch.Download(ctx.settings.ServiceBase() + "search.php?callsign=" + PercentEncode(ToUpper(callsign)));
 }
 
-void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop) {
+void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const WaypointResolver& fixes,
+                        const OceanicArea& area) {
     if (prop.StatusCode != kAsyncStatusComplete) return;
     ScreenModel& s = ctx.screen;
     const std::string text = ReplyText(prop.Value);
@@ -49,6 +51,7 @@ void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop) {
     s.txtEQPT.text = FormText(EquipmentFromPlan(fields[3]));
     s.txtNotes.text = FormText(fields[7]);
     s.txtFL.text = LevelFromAltitude(fields[5]);
+    if (ctx.state.EntryMode == "new") FillFromFlightPlan(ctx, fixes, area);
     const std::string place = Trim(fields[9]);
     if (place != "\r\n")
         ctx.ports.dialogs.Ask(

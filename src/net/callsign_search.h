@@ -6,6 +6,8 @@
 
 #include "core/download_port.h"
 #include "core/station_context.h"
+#include "nav/oceanic_area.h"
+#include "nav/waypoint_resolver.h"
 #include "net/ctl_async_download.h"
 
 namespace skua {
@@ -14,8 +16,10 @@ namespace skua {
 void cmdCallsignQuery_Click(StationContext& ctx, ctl_AsyncDownload& adlSearch);
 
 // The flight plan found: route, origin and destination, equipment, remarks and cruise
-// level into the form, and where the pilot is now in a message.
-void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop);
+// level into the form; for a new flight also the oceanic entry, the points after it, the
+// direction and the Mach read from the route; then where the pilot is now in a message.
+void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const WaypointResolver& fixes,
+                        const OceanicArea& area);
 
 // The aircraft type out of a "/"-separated equipment field: "B744/L" and "H/B744/L" give
 // "B744"; one part, or five and more, stay whole.

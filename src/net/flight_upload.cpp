@@ -3,8 +3,8 @@
 namespace skua {
 
 const std::array<RecordField, 16> kFlightRecord{
-    &FlightSlot::Flightnum, &FlightSlot::WPT1,     &FlightSlot::WPT1Z,  &FlightSlot::FL,
-    &FlightSlot::Mach,      &FlightSlot::WPT2,     &FlightSlot::WPT2Z,  &FlightSlot::WPT3,
+    &FlightSlot::Flightnum, RoutePointField{&FlightSlot::WPT1},     &FlightSlot::WPT1Z,  &FlightSlot::FL,
+    &FlightSlot::Mach,      RoutePointField{&FlightSlot::WPT2},     &FlightSlot::WPT2Z,  RoutePointField{&FlightSlot::WPT3},
     &FlightSlot::EastWest,  WholeNumberField{&FlightSlot::Inbound, 1}, &FlightSlot::Fplan,
     &FlightSlot::Track,     &FlightSlot::SELCAL,   &FlightSlot::OrigDest, &FlightSlot::EQPT,
     &FlightSlot::Notes,

@@ -63,7 +63,7 @@ void cmdNewFlightPlan_Click(StationContext& ctx, WaypointResolver& resolver) {
     f.WPT2 = FormWPT2(s.txtWPT2.text);
     f.WPT2Z = FormAsTyped(s.txtWPT2Z.text);
     if (f.WPT2Z.empty()) f.WPT2Z = EstimateZulu(resolver, ctx.ports.clock, f.WPT1, f.WPT1Z, f.WPT2, f.FL, f.Mach);
-    f.WPT3 = FormAsTyped(s.txtWPT3.text);
+    f.WPT3 = FormWPT3(s.txtWPT3.text);
     StoreDescriptiveFields(s, f);
     s.lblFrame1.text = f.Flightnum;
     f.EastWest = s.opt1West.value != 0 ? "W" : "E";

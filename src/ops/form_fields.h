@@ -12,13 +12,17 @@ namespace skua {
 
 // Callsign: upper-cased, not trimmed.
 std::string FormFlightnum(std::string_view typed);
-// Reporting point: its first 5 characters, upper-cased.
+// The route points read a coordinate fix in any notation from the whole typed text and
+// store its canonical name ("55N020W" gives "5520", "5530N02000W" gives "5530/20").
+// Reporting point: otherwise its first 5 characters, upper-cased.
 std::string FormWPT1(std::string_view typed);
 // Time at the reporting point: its first 5 characters.
 std::string FormWPT1Z(std::string_view typed);
-// Next point: upper-cased.
+// Next point: otherwise upper-cased.
 std::string FormWPT2(std::string_view typed);
-// Any field kept as typed (estimate, point after the next, level, Mach, notes).
+// Point after the next: otherwise as typed.
+std::string FormWPT3(std::string_view typed);
+// Any field kept as typed (estimate, level, Mach, notes).
 std::string FormAsTyped(std::string_view typed);
 
 // The descriptive fields, written whatever the boxes hold: origin and destination (first 9

@@ -43,7 +43,7 @@ void ApplyReport(const ScreenModel& s, FlightSlot& f) {
     ReportField(f.WPT1Z, s.txtWPT1Z.text, FormWPT1Z);
     ReportField(f.WPT2, s.txtWPT2.text, FormWPT2);
     ReportField(f.WPT2Z, s.txtWPT2Z.text, FormAsTyped);
-    ReportField(f.WPT3, s.txtWPT3.text, FormAsTyped);
+    ReportField(f.WPT3, s.txtWPT3.text, FormWPT3);
     ReportField(f.FL, s.txtFL.text, ReportFL);
     ReportField(f.Mach, s.txtMach.text, ReportMach);
     StoreDescriptiveFields(s, f);

@@ -1,6 +1,7 @@
 #include "workstation.h"
 
 #include "core/version.h"
+#include "fix_file_load.h"
 #include "screen_arrangement.h"
 #include "core/zulu.h"
 #include "nat/nat_display.h"
@@ -13,6 +14,7 @@
 #include "ops/clearance_entry.h"
 #include "ops/flight_delete.h"
 #include "ops/line_opening.h"
+#include "ops/oceanic_route_fill.h"
 #include "ops/position_report.h"
 #include "ops/session_commands.h"
 #include "training/practice_traffic.h"
@@ -53,6 +55,10 @@ void Workstation::DblClick(const std::string& controlName) {
     if (auto it = m_dblClick.find(controlName); it != m_dblClick.end()) it->second();
 }
 
+void Workstation::Change(const std::string& controlName) {
+    if (auto it = m_change.find(controlName); it != m_change.end()) it->second();
+}
+
 // Which part handles which control's events.
 void Workstation::RegisterHandlers() {
     ScreenModel& s = m_ctx.screen;
@@ -75,6 +81,7 @@ void Workstation::RegisterHandlers() {
     OnClick(s.lblWPT1Z, [this] { lblWPT1Z_Click(m_ctx); });
     OnClick(s.cmdPositionReport, [this] { cmdPositionReport_Click(m_ctx, m_resolver); });
     OnClick(s.cmdViewDelete, [this] { cmdViewDelete_Click(m_ctx); });
+    OnChange(s.txtTrack, [this] { txtTrack_Change(m_ctx, m_resolver, m_oceanicArea); });
     // Commands.
     OnClick(s.cmdDelete, [this] { cmdDelete_Click(m_ctx); });
     OnClick(s.Command4, [this] { Command4_Click(m_ctx, m_resolver); });
@@ -100,7 +107,7 @@ void Workstation::RegisterHandlers() {
     adlPingServer.OnProgress([this](float, const AsyncProperty&) { adlPingServer_Progress(m_ctx); });
     adlPingServer.OnFinished([this](const AsyncProperty& p) { adlPingServer_Finished(m_ctx, p); });
     adlHandoff.OnFinished([this](const AsyncProperty& p) { adlHandoff_Finished(m_ctx, p); });
-    adlSearch.OnFinished([this](const AsyncProperty& p) { adlSearch_Finished(m_ctx, p); });
+    adlSearch.OnFinished([this](const AsyncProperty& p) { adlSearch_Finished(m_ctx, p, m_resolver, m_oceanicArea); });
     adlBetaReport.OnFinished([this](const AsyncProperty& p) { adlBetaReport_Finished(m_ctx, p); });
 }
 
@@ -136,6 +143,8 @@ void Workstation::Form_Load() {
     s.ListInBound.ShowBanner({"---------------------", "- CORVEL  -----------", "- OCEANIC  ----------",
                             "- AIR TRAFFIC--------", "- SYSTEM-------------", "---------------------"});
     for (std::string& line : HistoryBanner()) m_ctx.history.Add(std::move(line));
+    // The controller's own fixes are known before any flight is loaded or looked up.
+    LoadFixFile(m_ctx, m_resolver);
 
     if (!m_ctx.history.LogExists())
         m_ctx.history.AppendLog("SKUA " + VersionTag() +

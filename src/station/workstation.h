@@ -9,6 +9,7 @@
 
 #include "core/station_context.h"
 #include "nav/conflict_probe.h"
+#include "nav/oceanic_area.h"
 #include "nav/waypoint_resolver.h"
 #include "net/ctl_async_download.h"
 #include "tick_schedule.h"
@@ -51,6 +52,9 @@ public:
     // without a handler ignore the event.
     void Click(const std::string& controlName);
     void DblClick(const std::string& controlName);
+    // The controller changed the text of the box with this name (typing, pasting, deleting),
+    // after the screen has put the new text into the model.
+    void Change(const std::string& controlName);
 
     // Starts the download of the NAT track message page named in the settings.
     void FetchNATMessage();
@@ -78,12 +82,14 @@ private:
     using Handler = std::function<void()>;
     void OnClick(const Control& c, Handler h) { m_click[c.name] = std::move(h); }
     void OnDblClick(const Control& c, Handler h) { m_dblClick[c.name] = std::move(h); }
+    void OnChange(const Control& c, Handler h) { m_change[c.name] = std::move(h); }
     void RegisterHandlers();
     void ScanColours();
     void RearmNATMenu();
 
     StationContext m_ctx;
     WaypointResolver m_resolver;
+    const OceanicArea m_oceanicArea;
     // The five downloaders, one per kind of request; destroyed before the context, each
     // cancelling what it still has under way.
     ctl_AsyncDownload adlNAT{m_ctx.ports.downloads};
@@ -95,6 +101,7 @@ private:
     PlotModel m_plot;
     std::map<std::string, Handler> m_click;
     std::map<std::string, Handler> m_dblClick;
+    std::map<std::string, Handler> m_change;
 };
 
 }  // namespace skua

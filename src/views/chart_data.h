@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "nav/geo_point.h"
+#include "core/geo_point.h"
 
 namespace skua {
 

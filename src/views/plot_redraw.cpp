@@ -1,6 +1,7 @@
 #include "plot_redraw.h"
 
 #include "core/text.h"
+#include "nav/nat_track.h"
 #include "plot_colours.h"
 #include "view_area.h"
 
@@ -12,14 +13,6 @@ namespace {
 PlotProjection CurrentProjection(const ScreenModel& s) { return {s.picPlot.rect.width, s.picPlot.rect.height}; }
 
 constexpr int kNATLinesDrawn = 100;
-constexpr int kNATPiecesPerLine = 20;  // the track name and up to 19 fixes
-
-// A stored track line keeps the line end of a message written with CR LF; the last fix
-// must still be read as the fix it names.
-std::string_view WithoutLineEnd(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    return line;
-}
 
 void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& projection, int slot,
                 std::string& caption) {
@@ -99,15 +92,14 @@ void DrawNATTracks(StationContext& ctx, PlotModel& plot, WaypointResolver& resol
     }
     const PlotProjection projection = CurrentProjection(ctx.screen);
     for (int i = 0; i < kNATLinesDrawn; ++i) {
-        const std::string_view line = WithoutLineEnd(ctx.state.NATLines[i]);
-        if (line.empty()) continue;
-        TrackLine track{GetField(line, 1, " "), {}};
-        for (int piece = 2; piece <= kNATPiecesPerLine; ++piece) {
-            const std::string fix = GetField(line, piece, " ");
-            if (fix.empty()) break;  // no more pieces
+        if (ctx.state.NATLines[i].empty()) continue;
+        // A stored line keeps the line end of a message written with CR LF; the track's
+        // reading leaves it out, so the last fix is read as the fix it names.
+        const NATTrack nat = ReadTrackLine(ctx.state.NATLines[i]);
+        TrackLine track{nat.letter, {}};
+        for (const std::string& fix : nat.points)
             if (const std::optional<GeoPoint> p = resolver.ResolvePosition(fix))
                 track.points.push_back(projection.Project(p->latDeg, p->lonDeg));
-        }
         if (track.points.size() >= 2) plot.picture.tracks.push_back(std::move(track));
     }
 }

@@ -39,6 +39,15 @@ TEST(SessionFile, LineIsNineteenFieldsEachFollowedByTheSeparator) {
     EXPECT_EQ(SessionLine(FlightSlot{}), "||||||||||||||||||0||||||||||||||0||||||");
 }
 
+TEST(SessionFile, RoutePointsInAnyNotationLoadInCanonicalForm) {
+    const std::optional<FlightSlot> f =
+        ReadSessionLine("ABC123||50/20||1319||350||82||55N020W||1408||5530n02000w||W||0||||||||||||||0||||||");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->WPT1, "5020");
+    EXPECT_EQ(f->WPT2, "5520");
+    EXPECT_EQ(f->WPT3, "5530/20");
+}
+
 TEST(SessionFile, EmptyTableGivesOnlyALineEndAndLoadsNothing) {
     FlightStore empty;
     EXPECT_EQ(SessionText(empty), "\r\n");

@@ -68,6 +68,14 @@ TEST(StripSheet, ImportReadsCommaRecordsLaidOutLikeTheThirdHeading) {
     }
 }
 
+TEST(StripSheet, ImportedRoutePointsAreStoredInCanonicalForm) {
+    const std::optional<FlightSlot> f = ReadImportRecord("C,ABC123,5530N,1319,350,82,5530/20,1408,DOTY,ABCD,n");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->WPT1, "5530");
+    EXPECT_EQ(f->WPT2, "5530/20");
+    EXPECT_EQ(f->WPT3, "DOTY");
+}
+
 TEST(StripSheet, ImportedRecordFillsItsElevenFieldsOfAClearedSlot) {
     FlightStore table;
     table[0].Flightnum = "OWN1";

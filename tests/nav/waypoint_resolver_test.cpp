@@ -17,7 +17,7 @@ TEST(WaypointTable, HoldsThePublishedRowsInOrder) {
     EXPECT_EQ(kWaypointTable[196], "MIBNO,60.57,-62.52");
 }
 
-TEST_F(Resolver, ResolvesTableFixesAndBothCoordinateForms) {
+TEST_F(Resolver, ResolvesBuiltInFixesAndEveryCoordinateNotation) {
     struct Case {
         const char* meaning;
         std::string name, record;
@@ -26,13 +26,19 @@ TEST_F(Resolver, ResolvesTableFixesAndBothCoordinateForms) {
     const Case cases[] = {
         {"table fix", "ALMES", "ALMES,58.5000,-63.0000", {58.5, -63}},
         {"duplicated name gives its first row", "MIBNO", "MIBNO,65.5833,-62.5333", {65.5833, -62.5333}},
-        {"four-letter table fix before the coordinate form", "SOCA", "SOCA,48.983,-14.717", {48.983, -14.717}},
+        {"four-letter table fix", "SOCA", "SOCA,48.983,-14.717", {48.983, -14.717}},
         {"no digit before the point", "LON", "LON,51.4686,-.4514", {51.4686, -0.4514}},
         {"furthest west", "ELFIN", "ELFIN,37.86,-97.12", {37.86, -97.12}},
+        {"the table's row where today's lies within 10 NM", "GUNSO", "GUNSO,49.0703,-11.7442", {49.0703, -11.7442}},
+        {"today's row where the table's lies 800 NM away", "URTAK", "URTAK,58.4667,-58.0000", {58.4667, -58}},
+        {"today's entry fix", "DORYY", "DORYY,56.0333,-57.0000", {56.0333, -57}},
+        {"today's landfall fix", "NASBA", "NASBA,49.0000,-13.0000", {49, -13}},
         {"four digits", "5020", "5020,50,-20", {50, -20}},
         {"slash form", "50/20", "50/20,50,-20", {50, -20}},
-        {"slash anywhere in five characters", "5/020", "5/020,5/,-20", {5, -20}},
-        {"any four characters", "ABCD", "ABCD,AB,-CD", {0, 0}},
+        {"half a degree of latitude", "5530/20", "5530/20,55.5,-20", {55.5, -20}},
+        {"five characters ending in N", "5530N", "5530N,55,-30", {55, -30}},
+        {"flight plan, whole degrees", "55N020W", "55N020W,55,-20", {55, -20}},
+        {"flight plan, minutes", "5530N02000W", "5530N02000W,55.5,-20", {55.5, -20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -43,22 +49,37 @@ TEST_F(Resolver, ResolvesTableFixesAndBothCoordinateForms) {
     EXPECT_TRUE(historyList.lines.empty());
 }
 
-TEST_F(Resolver, ACommaInsideACoordinateNameReadsTheRecordsFields) {
-    // "5,20" makes the record "5,20,5,,-20": its second and third fields are "20" and "5".
-    EXPECT_EQ(resolver.ResolveWaypoint("5,20"), "5,20,5,,-20");
-    EXPECT_EQ(resolver.ResolvePosition("5,20"), (GeoPoint{20, 5}));
+TEST_F(Resolver, FourCharactersAreACoordinateOnlyWhenTheyAreDigits) {
+    clock.local = {2026, 12, 4, 14, 37, 0};
+    for (const char* typo : {"DOTY", "ABCD", "5,20", "5/020", "50/2A", "9920"}) {
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(resolver.ResolveWaypoint(typo), "") << typo;
+            EXPECT_EQ(resolver.ResolvePosition(typo), std::nullopt) << typo;
+        }
+    }
+    ASSERT_EQ(historyList.lines.size(), 6u);
+    EXPECT_EQ(historyList.lines[0], "1437 UNID WPT DOTY");
+    EXPECT_EQ(historyList.current, 5);
+    EXPECT_EQ(LogText().substr(0, 30), "Unidentified Waypoint: DOTY\r\nU");
 }
 
-TEST_F(Resolver, UnknownNameIsReportedOnceInHistoryAndLog) {
-    clock.local = {2026, 12, 4, 14, 37, 0};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(resolver.ResolveWaypoint("5530N"), "");
-        EXPECT_EQ(resolver.ResolvePosition("5530N"), std::nullopt);
-    }
-    ASSERT_EQ(historyList.lines.size(), 1u);
-    EXPECT_EQ(historyList.lines[0], "1437 UNID WPT 5530N");
-    EXPECT_EQ(historyList.current, 0);
-    EXPECT_EQ(LogText(), "Unidentified Waypoint: 5530N\r\n");
+TEST_F(Resolver, RolesOfTheBuiltInFixesAndQuietLookups) {
+    EXPECT_EQ(resolver.FindFix("MALOT")->role, FixRole::Entry);  // the table's fix, today's role
+    EXPECT_EQ(resolver.FindFix("BEXET")->role, FixRole::Landfall);
+    EXPECT_EQ(resolver.FindFix("ALMES")->role, FixRole::None);
+    EXPECT_EQ(resolver.FindFix("5530/20")->position, (GeoPoint{55.5, -20}));
+    EXPECT_EQ(resolver.FindFix("UL9"), std::nullopt);
+    EXPECT_TRUE(historyList.lines.empty());
+}
+
+TEST_F(Resolver, FileFixesComeAfterEverythingBuiltIn) {
+    resolver.AddFileFixes({{"NEWFX", {52.25, -35.5}}, {"MALOT", {1, 1}}, {"5020", {1, 1}}, {"NEWFX", {1, 1}}});
+    EXPECT_EQ(resolver.ResolveWaypoint("NEWFX"), "NEWFX,52.25,-35.5");
+    EXPECT_EQ(resolver.ResolvePosition("NEWFX"), (GeoPoint{52.25, -35.5}));
+    EXPECT_EQ(resolver.FindFix("NEWFX")->role, FixRole::None);
+    EXPECT_EQ(resolver.ResolvePosition("MALOT"), (GeoPoint{53, -15}));
+    EXPECT_EQ(resolver.ResolvePosition("5020"), (GeoPoint{50, -20}));
+    EXPECT_TRUE(historyList.lines.empty());
 }
 
 TEST_F(Resolver, NamesAreCaseSensitiveAndTheEmptyNameIsSilent) {

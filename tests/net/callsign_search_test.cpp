@@ -28,7 +28,12 @@ TEST(LevelFromAltitude, FeetToHundreds) {
     for (const Case& c : cases) EXPECT_EQ(LevelFromAltitude(c.field), c.level) << c.field;
 }
 
-struct SearchTest : test::NetFixture {};
+struct SearchTest : test::NetFixture {
+    WaypointResolver fixes{ctx.history, fakes.clock};
+    OceanicArea area;
+
+    void Finished(const AsyncProperty& reply) { adlSearch_Finished(ctx, reply, fixes, area); }
+};
 
 TEST_F(SearchTest, AsksBeforeSearchingTheCallsignInCapitals) {
     cmdCallsignQuery_Click(ctx, adl);
@@ -50,7 +55,7 @@ TEST_F(SearchTest, AsksBeforeSearchingTheCallsignInCapitals) {
 
 TEST_F(SearchTest, FoundFlightPlanFillsTheForm) {
     s.txtFL.text = "old";
-    adlSearch_Finished(ctx, Reply("BAW1::51.5::-0.4::H/B744/L::480::35000::EGLLKJFK::RMK/TCAS::DCT CPT UL9::"
+    Finished(Reply("BAW1::51.5::-0.4::H/B744/L::480::35000::EGLLKJFK::RMK/TCAS::DCT CPT UL9::"
                                   "  50 nm west of SHANNON  \n"));
     EXPECT_EQ(s.txtFplan.text, "DCT CPT UL9");
     EXPECT_EQ(s.txtOrigDest.text, "EGLLKJFK");
@@ -78,7 +83,7 @@ TEST_F(SearchTest, RepliesThatFindNothingOrFailLeaveTheForm) {
         s.txtFlightnum.text = "tst1";
         s.listHistory.Clear();
         fakes.dialogs.asked.clear();
-        adlSearch_Finished(ctx, c.reply);
+        Finished(c.reply);
         EXPECT_EQ(fakes.dialogs.asked.size(), c.boxes) << c.name;
         EXPECT_EQ(s.listHistory.lines.size(), c.notFoundLine ? 1u : 0u) << c.name;
         if (c.notFoundLine) {
@@ -88,7 +93,7 @@ TEST_F(SearchTest, RepliesThatFindNothingOrFailLeaveTheForm) {
 }
 
 TEST_F(SearchTest, HugeFieldsAreCutForTheForm) {
-    adlSearch_Finished(ctx, Reply("a::b::c::d::e::f::g::h::" + std::string(1 << 20, 'R') + "::\n"));
+    Finished(Reply("a::b::c::d::e::f::g::h::" + std::string(1 << 20, 'R') + "::\n"));
     EXPECT_EQ(s.txtFplan.text.size(), 4096u + 4);
 }
 

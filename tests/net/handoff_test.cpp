@@ -161,6 +161,18 @@ TEST_F(HandoffTest, ReceivedHandoffsJoinAsPendingOnlyWhenWellFormed) {
     EXPECT_EQ(s.listHistory.lines[s.listHistory.lines.size() - 2], "NEW1 received from SHANWICK TRACK C");
 }
 
+TEST_F(HandoffTest, ReceivedRoutePointsAreStoredInCanonicalForm) {
+    std::string line = HandoffLine("NEW1");
+    line.replace(line.find("5020"), 4, "50/20");
+    line.replace(line.find("5030"), 4, "5530N02000W");
+    line.replace(line.find("5040"), 4, "50N040W");
+    ReceiveHandoff(ctx, line);
+    const FlightSlot& f = ctx.flights[*ctx.flights.FindSlotByCallsign("NEW1")];
+    EXPECT_EQ(f.WPT1, "5020");
+    EXPECT_EQ(f.WPT2, "5530/20");
+    EXPECT_EQ(f.WPT3, "5040");
+}
+
 TEST_F(HandoffTest, ReceivedFieldsCannotBreakLaterRecords) {
     struct Case {
         const char* name;

@@ -1,0 +1,64 @@
+#include "builtin_fixes.h"
+
+#include <unordered_map>
+
+#include "core/text.h"
+#include "dme.h"
+#include "waypoint_table.h"
+
+namespace skua {
+
+namespace {
+
+// Farther than this from the table's row, today's position is another place of the same
+// name, not a rounding of the same one.
+constexpr double kSameFixNm = 10.0;
+
+GeoPoint RowPosition(std::string_view row) {
+    return {LeadingNumber(GetField(row, 2, ",")), LeadingNumber(GetField(row, 3, ","))};
+}
+
+std::string_view RowName(std::string_view row) { return row.substr(0, row.find(',')); }
+
+// Today's fixes, each row without its role as the position record.
+std::vector<NamedFix> TodaysFixes() {
+    std::vector<NamedFix> fixes;
+    const std::string_view text = NATFixesText();
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        if (line.empty() || line.front() == '#') continue;
+        const size_t roleAt = line.rfind(',');
+        const std::string_view record = line.substr(0, roleAt);
+        const FixRole role = line.substr(roleAt + 1) == "entry" ? FixRole::Entry : FixRole::Landfall;
+        fixes.push_back({RowName(record), record, RowPosition(record), role});
+    }
+    return fixes;
+}
+
+}  // namespace
+
+std::vector<NamedFix> BuiltInFixes() {
+    std::vector<NamedFix> fixes;
+    std::unordered_map<std::string_view, size_t> byName;
+    for (std::string_view row : kWaypointTable) {
+        if (byName.try_emplace(RowName(row), fixes.size()).second)
+            fixes.push_back({RowName(row), row, RowPosition(row), FixRole::None});
+    }
+    for (const NamedFix& today : TodaysFixes()) {
+        const auto [it, added] = byName.try_emplace(today.name, fixes.size());
+        if (added) {
+            fixes.push_back(today);
+            continue;
+        }
+        NamedFix& known = fixes[it->second];
+        const double apartNm = GreatCircleDistance(known.position.latDeg, known.position.lonDeg,
+                                                   today.position.latDeg, today.position.lonDeg);
+        if (apartNm > kSameFixNm) known = today;
+        known.role = today.role;
+    }
+    return fixes;
+}
+
+}  // namespace skua
