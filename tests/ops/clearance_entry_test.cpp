@@ -171,6 +171,15 @@ TEST_F(ClearanceEntryTest, CleanUpsOfTheTypedText) {
     EXPECT_EQ(f->EastWest, "E");  // no direction chosen
 }
 
+TEST_F(ClearanceEntryTest, CoordinatesInFlightPlanNotationAreStoredCanonicalAndGetTheirEstimate) {
+    TypeClearance();
+    s.txtWPT1.text = "50n020w";
+    s.txtWPT2.text = "5030N";
+    s.txtWPT3.text = "5000N04000W";
+    Accept();
+    EXPECT_EQ(s.listHistory.lines.back(), "1415 NEW/ ABC123 5020 @ 1230 F350 M82 / EST 5030 AT 1319 /NEXT 5040");
+}
+
 TEST_F(ClearanceEntryTest, AnUnknownReportingPointIsReportedBeforeTheNewLine) {
     TypeClearance();
     s.txtWPT1.text = "XYZZY";

@@ -112,7 +112,12 @@ TEST(FormFields, EachBoxHasItsCleanUp) {
         {"reporting point Latin-1 letter", FormWPT1, "\u00e9tang", "\u00c9TANG"},
         {"reporting time cut to 5", FormWPT1Z, "123456", "12345"},
         {"next point upper-cased, not cut", FormWPT2, "cymon1", "CYMON1"},
-        {"point after as typed", FormAsTyped, "abc", "abc"},
+        {"point after as typed", FormWPT3, "abc", "abc"},
+        {"reporting point: a coordinate kept whole", FormWPT1, "5530n02000w", "5530/20"},
+        {"reporting point: the track message's half degree", FormWPT1, "5530/20", "5530/20"},
+        {"reporting point: a typo is no coordinate", FormWPT1, "doty", "DOTY"},
+        {"next point canonical", FormWPT2, "55n020w", "5520"},
+        {"point after canonical", FormWPT3, "50/20", "5020"},
         {"a separator never reaches the table", FormAsTyped, "a||b::c\td\r\ne", "a b c d e"},
         {"cut first, then cleaned", FormWPT1, "ab||cdef", "AB C"},
     };

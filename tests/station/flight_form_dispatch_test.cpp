@@ -31,6 +31,17 @@ TEST_F(FlightFormDispatchTest, ViewCommandsShowTheirList) {
     EXPECT_EQ(s.List1.lines.size(), 5u);
 }
 
+TEST_F(FlightFormDispatchTest, TypingATrackLetterOfANewFlightFillsItsRoute) {
+    ws.state().NATLines[0] = "C MALOT 53/20 53/30 52/40 51/50 TUDEP";
+    ws.state().NATLoaded = true;
+    ws.Click("cmdNew");
+    s.txtTrack.text = "C";
+    ws.Change("txtTrack");
+    EXPECT_EQ((std::vector<std::string>{s.txtWPT1.text, s.txtWPT2.text, s.txtWPT3.text}),
+              (std::vector<std::string>{"MALOT", "5320", "5330"}));
+    EXPECT_EQ(s.opt1West.value, 1);
+}
+
 TEST_F(FlightFormDispatchTest, DoubleClickOpensAndEscapeCloses) {
     ws.Click("cmdList");
     s.List1.SetCurrent(1);
