@@ -13,17 +13,18 @@ TEST(SettingsFile, ReadsUsableValuesAndKeepsTheDefaultsForTheRest) {
     struct Case {
         const char* name;
         std::string ini;
-        std::string natPage, scheme, host;
+        std::string natPage, scheme, host, fixFile;
     } cases[] = {
-        {"no file", "", "https://www.notams.faa.gov/common/nat.html", "http", "127.0.0.1:8088"},
+        {"no file", "", "https://www.notams.faa.gov/common/nat.html", "http", "127.0.0.1:8088", ""},
         {"every key set",
-         "[nat]\npageUrl=https://nat.example.org/tracks.html\n[service]\nscheme=HTTPS\nhost=atc.example.org:443\n",
-         "https://nat.example.org/tracks.html", "https", "atc.example.org:443"},
+         "[nat]\npageUrl=https://nat.example.org/tracks.html\n[service]\nscheme=HTTPS\nhost=atc.example.org:443\n"
+         "[navdata]\nfixFile=navdata/earth_fix.dat\n",
+         "https://nat.example.org/tracks.html", "https", "atc.example.org:443", "navdata/earth_fix.dat"},
         {"unusable values",
          "[nat]\npageUrl=file:///etc/passwd\n[service]\nscheme=ftp\nhost=\"evil.example/x?pass=\"\n",
-         "https://www.notams.faa.gov/common/nat.html", "http", "127.0.0.1:8088"},
+         "https://www.notams.faa.gov/common/nat.html", "http", "127.0.0.1:8088", ""},
         {"host with a user part", "[service]\nhost=me@atc.example.org\n", "https://www.notams.faa.gov/common/nat.html",
-         "http", "127.0.0.1:8088"},
+         "http", "127.0.0.1:8088", ""},
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
@@ -33,6 +34,7 @@ TEST(SettingsFile, ReadsUsableValuesAndKeepsTheDefaultsForTheRest) {
         EXPECT_EQ(s.natPageUrl, c.natPage) << c.name;
         EXPECT_EQ(s.serviceScheme, c.scheme) << c.name;
         EXPECT_EQ(s.serviceHost, c.host) << c.name;
+        EXPECT_EQ(s.fixFile, c.fixFile) << c.name;
     }
 }
 
