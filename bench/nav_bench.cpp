@@ -1,10 +1,15 @@
 // The navigation work of the clock tick with a full sky: the conflict probe beside its plain
-// reference, the position extrapolation and the fix lookups.
+// reference, the position extrapolation and the fix lookups; and reading a world fix file
+// at start-up.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "core/history_log.h"
+#include "core/whole_file.h"
 #include "nav/conflict_probe.h"
 #include "nav/extrapolation.h"
+#include "nav/fix_file.h"
 #include "nav/waypoint_resolver.h"
 #include "support/fakes.h"
 #include "support/reference_probe.h"
@@ -91,5 +96,56 @@ static void BM_ResolveBothFixesOf1000Flights(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResolveBothFixesOf1000Flights)->Unit(benchmark::kMicrosecond);
+
+constexpr int kWorldFixRows = 250'000;
+
+// A world fix file in today's format: 250,000 fixes spread over the globe (about one in
+// twenty inside the North Atlantic box), with the fields that follow the name.
+std::string WorldFixFile() {
+    std::string text = "I\n1101 Version - data cycle 2611, build 20261105, metadata FixXP1101.\n\n";
+    char line[96];
+    for (int i = 0; i < kWorldFixRows; ++i) {
+        const double lat = -89.5 + (i * 7919LL % 179000) / 1000.0;
+        const double lon = -179.5 + (i * 104729LL % 359000) / 1000.0;
+        const char name[6] = {char('A' + i % 26), char('A' + i / 26 % 26), char('A' + i / 676 % 26),
+                              char('A' + i / 17576 % 26), char('A' + i / 456976 % 26), 0};
+        std::snprintf(line, sizeof line, "%13.9f %14.9f  %s ENRT ZZ 2228293 %s\n", lat, lon, name, name);
+        text += line;
+    }
+    return text + "99\n";
+}
+
+// Start-up: the file read from disk, its rows read, the box's fixes added to the lookup.
+static void BM_ReadWorldFixFile250000Rows(benchmark::State& state) {
+    Outlets out;
+    const auto file = out.folder.path() / "earth_fix.dat";
+    if (!ReplaceFile(file, WorldFixFile()).empty()) state.SkipWithError("cannot write the fix file");
+    size_t kept = 0;
+    for (auto _ : state) {
+        WaypointResolver resolver(out.history, out.clock);
+        const FixFileContents contents = ReadFixFile(ReadWholeFile(file, 1u << 30).bytes);
+        resolver.AddFileFixes(contents.fixes);
+        kept = contents.fixes.size();
+    }
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_ReadWorldFixFile250000Rows)->Unit(benchmark::kMillisecond);
+
+// One lookup of each kind, with a world file's fixes loaded: a fix of the old table, one of
+// today's, a half-degree and a flight-plan coordinate, a fix of the file, and a name
+// nobody knows (a quiet lookup, as route reading does).
+static void BM_LookUpEachKindOfName(benchmark::State& state) {
+    Outlets out;
+    WaypointResolver resolver(out.history, out.clock);
+    const FixFileContents contents = ReadFixFile(WorldFixFile());
+    resolver.AddFileFixes(contents.fixes);
+    const std::string names[] = {"MALOT", "DORYY", "5530/20", "55N020W", contents.fixes[contents.fixes.size() / 2].name};
+    for (auto _ : state) {
+        for (const std::string& name : names) benchmark::DoNotOptimize(resolver.ResolvePosition(name));
+        benchmark::DoNotOptimize(resolver.FindFix("UL9"));
+    }
+    state.SetItemsProcessed(state.iterations() * (std::size(names) + 1));
+}
+BENCHMARK(BM_LookUpEachKindOfName)->Unit(benchmark::kNanosecond);
 
 }  // namespace skua
