@@ -20,8 +20,9 @@ constexpr int kFieldHeight = 26;
 struct Column {
     int x, width;
 };
-constexpr Column kCallsign{12, 92}, kWpt1{114, 72}, kWpt1Z{196, 56}, kFl{262, 48}, kMach{320, 56}, kWpt2{386, 72},
-    kWpt2Z{468, 56}, kWpt3{534, 94};
+// The route points are wide enough for a half-degree coordinate ("5530/20").
+constexpr Column kCallsign{12, 84}, kWpt1{106, 80}, kWpt1Z{196, 56}, kFl{262, 48}, kMach{320, 56}, kWpt2{386, 80},
+    kWpt2Z{476, 56}, kWpt3{542, 86};
 constexpr int kGroupRow = 30, kCaptionRow = 44, kStoredRow = 60, kRouteRow = 80;
 constexpr int kDetailCaptionRow = 116, kDetailRow = 130;
 constexpr int kFplanCaptionRow = 166, kFplanRow = 180, kNotesCaptionRow = 214, kNotesRow = 228;

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "nav/waypoint_resolver.h"
-#include "nav/waypoint_table.h"
+#include "nav/builtin_fixes.h"
 
 namespace skua {
 
@@ -39,15 +38,9 @@ void AddGraticule(ChartDrawing& drawing, const PlotProjection& projection) {
 
 }  // namespace
 
-std::vector<ChartFix> WaypointTableFixes() {
+std::vector<ChartFix> BuiltInChartFixes() {
     std::vector<ChartFix> fixes;
-    for (std::string_view row : kWaypointTable) {
-        std::string name = GetField(row, 1, ",");
-        const std::optional<GeoPoint> position = RecordPosition(row);
-        const bool seen =
-            std::any_of(fixes.begin(), fixes.end(), [&](const ChartFix& f) { return f.name == name; });
-        if (!seen && position) fixes.push_back({std::move(name), *position});
-    }
+    for (const NamedFix& fix : BuiltInFixes()) fixes.push_back({std::string(fix.name), fix.position});
     return fixes;
 }
 
@@ -68,7 +61,7 @@ std::vector<ChartFix> CoordinateFixes(const std::vector<ChartFix>& namedFixes) {
 }
 
 std::vector<ChartFix> ChartFixes() {
-    std::vector<ChartFix> fixes = WaypointTableFixes();
+    std::vector<ChartFix> fixes = BuiltInChartFixes();
     std::vector<ChartFix> coordinates = CoordinateFixes(fixes);
     fixes.insert(fixes.end(), coordinates.begin(), coordinates.end());
     return fixes;

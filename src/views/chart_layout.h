@@ -43,16 +43,16 @@ inline constexpr int kGraticuleMeridians[] = {-50, -40, -30, -20, -10};
 // Meridians along which every whole degree of latitude is marked as a coordinate fix.
 inline constexpr int kCoordinateFixMeridians[] = {-50, -40, -30, -20, -15, -10};
 
-// The named fixes of the waypoint table, each name once (at its first row, where a lookup
-// finds it).
-std::vector<ChartFix> WaypointTableFixes();
+// The named fixes built into the workstation (the table of the oceanic area and today's
+// entry, exit and landfall fixes), each name once, where a lookup finds it.
+std::vector<ChartFix> BuiltInChartFixes();
 
 // The coordinate fixes along kCoordinateFixMeridians at each whole degree inside the plot,
 // named latitude, longitude, "N" ("5530N" at 55N 30W); a place where one of `namedFixes`
 // already stands is left to that fix, so its name is not written over.
 std::vector<ChartFix> CoordinateFixes(const std::vector<ChartFix>& namedFixes);
 
-// Every fix the chart marks: the waypoint table's and the coordinate fixes.
+// Every fix the chart marks: the built-in named fixes and the coordinate fixes.
 std::vector<ChartFix> ChartFixes();
 
 // Graticule (dashed dark red), coastlines (grey), oceanic boundaries (light grey), a

@@ -1,14 +1,17 @@
 // Saves a picture of the workstation's window after start-up and one clock tick, to look
 // at the window as a controller sees it (run under xvfb-run for a real X server):
-//     skua_screenshot OUT.png [WIDTHxHEIGHT] [--traffic FLIGHTS] [BUTTON ...]
+//     skua_screenshot OUT.png [WIDTHxHEIGHT] [--traffic FLIGHTS] [BUTTON | BOX=TEXT ...]
 // --traffic puts FLIGHTS sample flights along ten NAT tracks, with the track message
 // loaded and its overlay on. The buttons, given by name, are clicked in order before the
 // picture is taken, e.g. "Command4 cmdNewFlightPlan cmdList" enters one practice flight and
-// shows the main list, "cmdMap" shows the plot. The working folder is the current folder.
+// shows the main list, "cmdMap" shows the plot; BOX=TEXT types TEXT into the text box of
+// that name as keys ("cmdNew txtTrack=C"). The working folder is the current folder.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +63,16 @@ int main(int argc, char* argv[]) {
         next += 2;
     }
     for (; next < argc; ++next) {
+        const QString argument = QString::fromLocal8Bit(argv[next]);
+        if (const qsizetype equals = argument.indexOf(QLatin1Char('=')); equals > 0) {
+            auto* box = window.findChild<QLineEdit*>(argument.left(equals));
+            if (!box) {
+                std::fprintf(stderr, "no text box %s\n", argv[next]);
+                return 2;
+            }
+            QTest::keyClicks(box, argument.mid(equals + 1));
+            continue;
+        }
         auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(argv[next]));
         if (!button) {
             std::fprintf(stderr, "no button %s\n", argv[next]);

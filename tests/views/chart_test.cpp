@@ -49,13 +49,17 @@ TEST(ChartData, BuiltInChartCoversTheBoxWithAMargin) {
     EXPECT_LE(east, -3.0);
 }
 
-TEST(ChartLayout, WaypointTableFixesNameEachFixOnceAtItsFirstRow) {
-    const std::vector<ChartFix> fixes = WaypointTableFixes();
-    EXPECT_EQ(fixes.size(), 194u);
-    auto mibno = std::find_if(fixes.begin(), fixes.end(), [](const ChartFix& f) { return f.name == "MIBNO"; });
-    ASSERT_NE(mibno, fixes.end());
-    EXPECT_DOUBLE_EQ(mibno->position.latDeg, 65.5833);
-    EXPECT_DOUBLE_EQ(mibno->position.lonDeg, -62.5333);
+TEST(ChartLayout, BuiltInFixesAreNamedOnceWhereALookupFindsThem) {
+    const std::vector<ChartFix> fixes = BuiltInChartFixes();
+    EXPECT_EQ(fixes.size(), 194u + 150u - 61u);  // the table's names, today's, less the 61 in both
+    auto at = [&](const char* name) {
+        return std::find_if(fixes.begin(), fixes.end(), [&](const ChartFix& f) { return f.name == name; });
+    };
+    ASSERT_NE(at("MIBNO"), fixes.end());
+    EXPECT_EQ(at("MIBNO")->position, (GeoPoint{65.5833, -62.5333}));
+    ASSERT_NE(at("URTAK"), fixes.end());
+    EXPECT_EQ(at("URTAK")->position, (GeoPoint{58.4667, -58}));
+    EXPECT_NE(at("DORYY"), fixes.end());
 }
 
 TEST(ChartLayout, CoordinateFixesAlongTheMeridiansGiveWayToNamedFixes) {
