@@ -21,6 +21,8 @@ double LeadingNumber(std::string_view text);
 
 // True when the whole text (after blanks) is one number, as a spreadsheet would accept it.
 bool IsNumeric(std::string_view text);
+// True when the text is one or more of the digits 0 to 9 and nothing else.
+bool IsAllDigits(std::string_view text);
 
 // Upper-case mapping of ASCII and Western-European letters.
 std::string ToUpper(std::string_view text);

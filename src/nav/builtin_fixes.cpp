@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "core/record_layout.h"
 #include "core/text.h"
 #include "dme.h"
 #include "waypoint_table.h"
@@ -23,11 +24,7 @@ std::string_view RowName(std::string_view row) { return row.substr(0, row.find('
 // Today's fixes, each row without its role as the position record.
 std::vector<NamedFix> TodaysFixes() {
     std::vector<NamedFix> fixes;
-    const std::string_view text = NATFixesText();
-    for (size_t start = 0, end; start < text.size(); start = end + 1) {
-        end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
+    for (const std::string_view line : SplitAtLineEnds(NATFixesText())) {
         if (line.empty() || line.front() == '#') continue;
         const size_t roleAt = line.rfind(',');
         const std::string_view record = line.substr(0, roleAt);

@@ -4,6 +4,9 @@
 #include <optional>
 #include <unordered_set>
 
+#include "core/record_layout.h"
+#include "core/text.h"
+
 namespace skua {
 
 namespace {
@@ -12,7 +15,7 @@ constexpr double kBoxSouthDeg = 30, kBoxNorthDeg = 72, kBoxWestDeg = -80, kBoxEa
 constexpr size_t kMaxNameLength = 12;
 constexpr std::string_view kEndLine = "99";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trimmed(std::string_view line) {
     while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
@@ -43,13 +46,6 @@ bool IsFixName(std::string_view word) {
     return true;
 }
 
-bool IsWholeNumber(std::string_view word) {
-    if (word.empty()) return false;
-    for (char c : word)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 struct FixLine {
     std::string_view name;
     GeoPoint position;
@@ -69,7 +65,7 @@ std::optional<FixLine> ReadFixLine(std::string_view line) {
 bool IsHeaderLine(std::string_view line) {
     size_t at = 0;
     const std::string_view first = NextWord(line, at);
-    return first == "I" || first == "A" || IsWholeNumber(first);
+    return first == "I" || first == "A" || IsAllDigits(first);
 }
 
 bool InNorthAtlanticBox(const GeoPoint& p) {
@@ -82,10 +78,8 @@ FixFileContents ReadFixFile(std::string_view text) {
     FixFileContents contents;
     std::unordered_set<std::string_view> names;
     bool inHeader = true;
-    for (size_t start = 0, end; start < text.size(); start = end + 1) {
-        end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = Trimmed(text.substr(start, end - start));
+    for (const std::string_view textLine : SplitAtLineEnds(text)) {
+        const std::string_view line = Trimmed(textLine);
         if (line.empty()) continue;
         if (line == kEndLine) break;
         if (const std::optional<FixLine> fix = ReadFixLine(line)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/record_layout.h"
 #include "core/text.h"
 #include "dme.h"
 
@@ -50,10 +51,7 @@ bool NearBoundary(const std::vector<GeoPoint>& ring, const GeoPoint& p) {
 OceanicArea::OceanicArea() : OceanicArea(OceanicAreasText()) {}
 
 OceanicArea::OceanicArea(std::string_view outlines) {
-    for (size_t start = 0, end; start < outlines.size(); start = end + 1) {
-        end = outlines.find('\n', start);
-        if (end == std::string_view::npos) end = outlines.size();
-        const std::string_view line = outlines.substr(start, end - start);
+    for (const std::string_view line : SplitAtLineEnds(outlines)) {
         if (line.empty() || line.front() == '#') continue;
         std::vector<GeoPoint> ring;
         for (int word = 2; !GetField(line, word, " ").empty(); ++word) {

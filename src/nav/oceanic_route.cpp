@@ -62,22 +62,15 @@ OceanicRoute FromEntry(const std::vector<RoutePoint>& points, size_t entry) {
     return route;
 }
 
-bool AllDigits(std::string_view text) {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 // A speed and level group of a flight plan: speed "M085" (Mach), "N0490" or "K0830", then
 // level "F370" or "A045" (hundreds of feet) or "S1130" or "M0840" (tens of metres).
 bool IsSpeedLevelGroup(std::string_view group) {
     if (group.size() < 8) return false;
     const size_t speedDigits = group[0] == 'M' ? 3 : (group[0] == 'N' || group[0] == 'K') ? 4 : 0;
-    if (speedDigits == 0 || !AllDigits(group.substr(1, speedDigits))) return false;
+    if (speedDigits == 0 || !IsAllDigits(group.substr(1, speedDigits))) return false;
     const std::string_view level = group.substr(1 + speedDigits);
     const size_t levelDigits = (level[0] == 'F' || level[0] == 'A') ? 3 : (level[0] == 'S' || level[0] == 'M') ? 4 : 0;
-    return levelDigits != 0 && level.size() == 1 + levelDigits && AllDigits(level.substr(1));
+    return levelDigits != 0 && level.size() == 1 + levelDigits && IsAllDigits(level.substr(1));
 }
 
 // "M085F370" gives "85"; any other group gives "".
