@@ -137,11 +137,13 @@ TEST(LocatedIn, NamesTheNearestFixWhenThereIsOne) {
     EXPECT_EQ(LocatedIn(55.5, -15.0, nullptr), "5530N 01500W");
 }
 
-TEST(LocatedIn, NearestFixOfTheWaypointTable) {
+TEST(LocatedIn, NearestOfTheBuiltInFixes) {
     const WaypointFixFinder fixes;
     EXPECT_EQ(LocatedIn(55.1, -15.0, &fixes), "6 NM from RESNO, 5506N 01500W");
     EXPECT_EQ(LocatedIn(65.55, -62.5333, &fixes), "2 NM from MIBNO, 6533N 06232W");
     EXPECT_EQ(LocatedIn(60.57, -62.52, &fixes), "15 NM from ELSET, 6034N 06231W") << "MIBNO's second row is never used";
+    EXPECT_EQ(LocatedIn(56.1, -57.0, &fixes), "4 NM from DORYY, 5606N 05700W") << "today's entry fixes";
+    EXPECT_EQ(LocatedIn(58.5, -58.0, &fixes), "2 NM from URTAK, 5830N 05800W") << "URTAK where it is today";
     EXPECT_EQ(LocatedIn(-33.9, 151.2, &fixes), "3354S 15112E");
 }
 
