@@ -3,7 +3,11 @@
 // restarted in the middle. Bounded in time and count; reports polls a second, latency
 // and every handoff that was acknowledged but not delivered, or delivered twice.
 //
-//   skua_server_load --server build/server/skua-server [--controllers 300] [--flights 100]
+// Every controller signs on at its own facility id, one of the 114 the sign-on panel can
+// form, so at most 114 controllers take part; the host runs with limits per access token
+// and per controller high enough for a load run's pace.
+//
+//   skua_server_load --server build/server/skua-server [--controllers 114] [--flights 100]
 //                    [--seconds 5] [--connections 24] [--handoff-every 20] [--kill-after 0]
 //                    [--rate 0]   (polls a second; 0: as fast as the host answers)
 //
@@ -33,6 +37,7 @@
 
 #include <httplib.h>
 
+#include "core/facility_ids.h"
 #include "http/query.h"
 #include "security/credentials.h"
 #include "store/accounts.h"
@@ -46,7 +51,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 struct Options {
     std::string server;
-    int controllers = 300;
+    int controllers = 114;
     int flights = 100;
     double seconds = 5;
     int connections = 24;
@@ -55,11 +60,7 @@ struct Options {
     double rate = 0;  // polls a second over all connections; 0: as fast as the host answers
 };
 
-std::string FacilityOf(int controller) {
-    char text[16];
-    std::snprintf(text, sizeof text, "LOAD %03d", controller);
-    return text;
-}
+std::string FacilityOf(int controller) { return skua::AllFacilityIds()[static_cast<std::size_t>(controller)]; }
 
 std::string UploadOf(int controller, int flights) {
     std::string upload;
@@ -100,7 +101,8 @@ public:
             ::dup2(log, STDERR_FILENO);
             const std::string port = std::to_string(m_port);
             ::execl(m_binary.c_str(), m_binary.c_str(), "serve", "--port", port.c_str(), "--database",
-                    m_database.c_str(), "--token-rate", "1000", static_cast<char*>(nullptr));
+                    m_database.c_str(), "--token-rate", "1000", "--handoff-rate", "1000",
+                    static_cast<char*>(nullptr));
             ::_exit(127);
         }
         httplib::Client client("127.0.0.1", m_port);
@@ -253,7 +255,9 @@ bool ReadOptions(int argc, char** argv, Options& options) {
         else
             return false;
     }
-    return !options.server.empty() && options.controllers >= 2 && options.connections >= 1 &&
+    const int facilities = static_cast<int>(skua::AllFacilityIds().size());
+    return !options.server.empty() && options.controllers >= 2 && options.controllers <= facilities &&
+           options.connections >= 1 &&
            options.handoffEvery >= 1 && options.seconds > 0 && options.seconds <= 600 && argc % 2 == 1;
 }
 

@@ -12,6 +12,7 @@ constexpr const char* kUsage =
     "  skua-server serve [--address 127.0.0.1] [--port 8088] [--database skua-server.db]\n"
     "                    [--feed FILE-OR-URL] [--cert CERT.pem --key KEY.pem] [--newest-version 1.1.309]\n"
     "                    [--token-rate 10]   (requests a second per access token)\n"
+    "                    [--handoff-rate 1]  (handoffs a second per controller, bursts of five times that)\n"
     "  skua-server add-controller NAME [--database skua-server.db] [--keep-existing]\n"
     "      (the password is read from standard input)\n"
     "  skua-server kill FACILITY [--database skua-server.db]\n";
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto line =
-        ParseCommandLine(args, {"address", "port", "database", "feed", "cert", "key", "newest-version", "token-rate"},
+        ParseCommandLine(args, {"address", "port", "database", "feed", "cert", "key", "newest-version", "token-rate",
+                                 "handoff-rate"},
                          {"keep-existing"}, error);
     if (!line) {
         std::fprintf(stderr, "skua-server: %s\n%s", error.c_str(), kUsage);

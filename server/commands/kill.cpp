@@ -14,7 +14,8 @@ int KillCommand(const CommandLine& line) {
         Transaction tx = db->Begin();
         const int marked = RequestKill(tx, facility, std::time(nullptr));
         tx.Commit();
-        std::printf("%d sign-on(s) at %s will be disconnected at their next poll\n", marked, facility.c_str());
+        std::printf("%d sign-on(s) at %s disconnected: refused from now on, told so at their next poll\n", marked,
+                    facility.c_str());
     } catch (const StoreError& e) {
         std::fprintf(stderr, "skua-server: %s\n", e.what());
         return 1;

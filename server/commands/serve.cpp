@@ -63,6 +63,13 @@ bool ReadServerOptions(const CommandLine& line, ServerOptions& options, HostConf
     }
     config.requestsPerSecond = *rate;
     config.requestBurst = 2 * *rate;
+    const std::optional<double> handoffRate = NumberOption(line, "handoff-rate", "1");
+    if (!handoffRate || *handoffRate <= 0) {
+        std::fprintf(stderr, "skua-server: --handoff-rate needs a number of handoffs a second, above 0\n");
+        return false;
+    }
+    config.handoffsPerSecond = *handoffRate;
+    config.handoffBurst = 5 * *handoffRate;
     return true;
 }
 

@@ -31,7 +31,11 @@ ReplyBuilder& ReplyBuilder::Verbatim(std::string_view line) {
 
 std::string ErrorReply(std::string_view text) {
     constexpr std::size_t kLongestText = 200;
-    return ReplyBuilder().Line("ERROR", {std::string(text.substr(0, kLongestText))}).Body();
+    // The workstation takes any reply holding "RXOK" for an accepted handoff: a refusal
+    // must never read as one, whatever name or callsign it repeats.
+    std::string shown(text.substr(0, kLongestText));
+    for (std::size_t at; (at = shown.find("RXOK")) != std::string::npos;) shown.replace(at, 4, "RX-OK");
+    return ReplyBuilder().Line("ERROR", {shown}).Body();
 }
 
 }  // namespace skua::server

@@ -28,29 +28,31 @@ bool RequestRateLimiter::Allow(const std::string& key, std::int64_t nowMs) {
     return true;
 }
 
-void FailureWindow::Forget(std::deque<std::int64_t>& times, std::int64_t nowMs) const {
-    while (!times.empty() && nowMs - times.front() >= m_windowMs) times.pop_front();
+void AttemptWindow::Forget(Attempts& attempts, std::int64_t nowMs) const {
+    while (!attempts.failures.empty() && nowMs - attempts.failures.front() >= m_windowMs) attempts.failures.pop_front();
 }
 
-bool FailureWindow::Blocked(const std::string& key, std::int64_t nowMs) {
+bool AttemptWindow::Begin(const std::string& key, std::int64_t nowMs) {
     std::lock_guard lock(m_mutex);
-    auto it = m_failures.find(key);
-    if (it == m_failures.end()) return false;
-    Forget(it->second, nowMs);
-    return static_cast<int>(it->second.size()) >= m_maxFailures;
-}
-
-void FailureWindow::Record(const std::string& key, std::int64_t nowMs) {
-    std::lock_guard lock(m_mutex);
-    if (m_failures.size() > kKeysBeforeSweep) {
-        for (auto it = m_failures.begin(); it != m_failures.end();) {
+    if (m_attempts.size() > kKeysBeforeSweep) {
+        for (auto it = m_attempts.begin(); it != m_attempts.end();) {
             Forget(it->second, nowMs);
-            it = it->second.empty() ? m_failures.erase(it) : std::next(it);
+            const bool quiet = it->second.failures.empty() && it->second.underWay == 0;
+            it = quiet ? m_attempts.erase(it) : std::next(it);
         }
     }
-    std::deque<std::int64_t>& times = m_failures[key];
-    Forget(times, nowMs);
-    times.push_back(nowMs);
+    Attempts& attempts = m_attempts[key];
+    Forget(attempts, nowMs);
+    if (static_cast<int>(attempts.failures.size()) + attempts.underWay >= m_maxAttempts) return false;
+    ++attempts.underWay;
+    return true;
+}
+
+void AttemptWindow::End(const std::string& key, std::int64_t nowMs, bool failed) {
+    std::lock_guard lock(m_mutex);
+    Attempts& attempts = m_attempts[key];
+    if (attempts.underWay > 0) --attempts.underWay;
+    if (failed) attempts.failures.push_back(nowMs);
 }
 
 }  // namespace skua::server

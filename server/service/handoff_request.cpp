@@ -25,8 +25,14 @@ Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
     if (handoff.receiver == session.facility) return Refuse("A flight cannot be handed off to its own facility");
     if (!IsOnLine(tx, handoff.receiver, now - ctx.config.onLineSeconds, now))
         return Refuse(handoff.receiver + " is not on line");
-    const bool queued =
-        QueueHandoff(tx, QueuedHandoff{handoff.sender, handoff.receiver, handoff.callsign, message}, now);
+    if (!ctx.handoffRate.Allow(session.controller, ctx.clock.NowMs()))
+        return Refuse("Handoffs come too fast: hand this flight off again in a moment");
+    if (HandoffsWaitingFor(tx, handoff.receiver) >= ctx.config.waitingHandoffsPerReceiver)
+        return Refuse(handoff.receiver + " has too many handoffs waiting: try again later");
+    if (HandoffsWaitingFrom(tx, session.controller) >= ctx.config.waitingHandoffsPerAccount)
+        return Refuse("Too many of your handoffs are waiting to be delivered: try again later");
+    const bool queued = QueueHandoff(
+        tx, QueuedHandoff{handoff.sender, session.controller, handoff.receiver, handoff.callsign, message}, now);
     tx.Commit();
     if (queued) ctx.log("Handoff of " + handoff.callsign + " from " + handoff.sender + " to " + handoff.receiver);
     return Reply(ReplyBuilder().Line("RXOK").Body());

@@ -14,10 +14,26 @@ struct HostConfig {
     // followed by handoffs and a report.
     double requestsPerSecond = 10;
     double requestBurst = 20;
-    // Failed sign-ons before further attempts are refused for the rest of the window.
-    int failuresPerName = 10;
+    // Sign-on attempts (failed, or still being checked) before further ones are refused
+    // for the rest of the window: per name from one address, and per address. An address
+    // that did not guess is never refused for another's guesses.
+    int failuresPerNameAndAddress = 10;
     int failuresPerAddress = 30;
     std::int64_t failureWindowMs = 15 * 60 * 1000;
+    // A sign-on still waiting for its password check after this long is told the host is
+    // busy (the workstation gives up after 20 s).
+    int passwordCheckWaitMs = 5000;
+    // Sign-ons of one account on line at once, at different facilities.
+    int sessionsPerAccount = 3;
+    // Handoffs per account: a controller hands a flight off every few seconds at most.
+    double handoffsPerSecond = 1;
+    double handoffBurst = 5;
+    // Handoffs not yet delivered, per receiving facility and per sending account.
+    int waitingHandoffsPerReceiver = 100;
+    int waitingHandoffsPerAccount = 100;
+    // The workstation drops a poll reply that comes 59 clock minutes or more after its
+    // sign-on, so no handoff is offered to a sign-on this old: it would be lost.
+    int handoffOfferMinutes = 58;
     // Cost of the stand-in hash checked for unknown names, so that they take as long as
     // known ones; must match the cost of the real accounts.
     HashCost accountHashCost = HashCost::Interactive;

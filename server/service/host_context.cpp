@@ -14,8 +14,9 @@ HostContext::HostContext(Database& database, const HostClock& hostClock, const H
       fixes(fixFinder),
       log(std::move(logSink)),
       requestRate(config.requestsPerSecond, config.requestBurst),
-      failuresByName(config.failuresPerName, config.failureWindowMs),
-      failuresByAddress(config.failuresPerAddress, config.failureWindowMs),
+      handoffRate(config.handoffsPerSecond, config.handoffBurst),
+      attemptsByNameAndAddress(config.failuresPerNameAndAddress, config.failureWindowMs),
+      attemptsByAddress(config.failuresPerAddress, config.failureWindowMs),
       standInHash(HashPassword(NewAccessToken(), config.accountHashCost)) {}
 
 Response Reply(std::string body) {
@@ -33,10 +34,11 @@ std::string_view Param(const QueryParams& params, std::string_view key, const Fi
 }
 
 std::string CheckAccess(HostContext& ctx, Transaction& tx, std::string_view token, Session& session,
-                        std::string_view facility) {
+                        std::string_view facility, KilledSession killed) {
     const std::optional<Session> found = FindLiveSession(tx, TokenDigest(token), ctx.clock.NowSeconds());
     if (!found) return "Not signed on, or the sign-on has expired: sign on again";
     if (!facility.empty() && found->facility != facility) return "Access token belongs to another facility";
+    if (found->killRequested && killed == KilledSession::Refuse) return "Disconnected by the operator";
     if (!ctx.requestRate.Allow(std::to_string(found->id), ctx.clock.NowMs())) return "Too many requests: slow down";
     session = *found;
     return "";

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <semaphore>
 #include <string>
 #include <string_view>
 
@@ -14,6 +13,7 @@
 #include "http/exchange.h"
 #include "http/query.h"
 #include "log_sink.h"
+#include "security/fair_gate.h"
 #include "security/rate_limits.h"
 #include "service/host_clock.h"
 #include "service/host_config.h"
@@ -35,10 +35,11 @@ struct HostContext {
     const FixFinder* fixes;
     LogSink log;
     RequestRateLimiter requestRate;
-    FailureWindow failuresByName;
-    FailureWindow failuresByAddress;
-    // Each password check takes 64 MiB: two at a time at most.
-    std::counting_semaphore<2> passwordChecks{2};
+    RequestRateLimiter handoffRate;  // per account
+    AttemptWindow attemptsByNameAndAddress;
+    AttemptWindow attemptsByAddress;
+    // Each password check takes 64 MiB: two at a time at most, served in turn by address.
+    FairGate passwordChecks{2};
     std::string standInHash;
     std::atomic<std::int64_t> nextOffer{1};
 };
@@ -52,9 +53,14 @@ Response Refuse(std::string_view reason);
 // `reason` is set.
 std::string_view Param(const QueryParams& params, std::string_view key, const FieldRule& rule, std::string& reason);
 
-// Finds the live session of `token`, checks it against the request rate limit, and
-// against `facility` when that is given; "" or the reason for refusing the request.
+// What a request may do with a session the operator has disconnected: only the poll that
+// tells the workstation so.
+enum class KilledSession { Refuse, Accept };
+
+// Finds the live session of `token`, checks it against the request rate limit, against
+// `facility` when that is given, and refuses a disconnected one unless `killed` accepts it;
+// "" or the reason for refusing the request.
 std::string CheckAccess(HostContext& ctx, Transaction& tx, std::string_view token, Session& session,
-                        std::string_view facility = {});
+                        std::string_view facility = {}, KilledSession killed = KilledSession::Refuse);
 
 }  // namespace skua::server

@@ -41,18 +41,23 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     const std::int64_t now = ctx.clock.NowSeconds();
     Transaction tx = ctx.db.Begin();
     Session session;
-    reason = CheckAccess(ctx, tx, token, session, facility);
+    reason = CheckAccess(ctx, tx, token, session, facility, KilledSession::Accept);
     if (!reason.empty()) return Refuse(reason);
     if (session.killRequested) {
         EndSession(tx, session.id);
+        RemoveEndedUploads(tx, now);
         tx.Commit();
         ctx.log(session.controller + " at " + session.facility + " disconnected by the operator");
         return Reply(ReplyBuilder().Line("KILL").Body());
     }
     TouchSession(tx, session.id, now);
-    ReplaceUpload(tx, Upload{session.controller, session.facility, flightCount, upload}, now);
+    ReplaceUpload(tx, Upload{session.id, flightCount, upload}, now);
     const std::int64_t offer = ctx.nextOffer++;
-    const std::vector<std::string> handoffs = OfferHandoffs(tx, session.facility, offer, ctx.config.handoffsPerReply);
+    // Late in a sign-on the workstation may drop the reply, handoffs and all: they wait for
+    // its next sign-on instead.
+    const bool offering = now - session.signedOnAt < ctx.config.handoffOfferMinutes * 60;
+    const std::vector<std::string> handoffs =
+        offering ? OfferHandoffs(tx, session.facility, offer, ctx.config.handoffsPerReply) : std::vector<std::string>{};
     const std::vector<std::string> onLine =
         FacilitiesOnLine(tx, now - ctx.config.onLineSeconds, now, ctx.config.listLimit);
     tx.Commit();

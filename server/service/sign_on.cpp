@@ -1,28 +1,68 @@
 #include "service/endpoints.h"
 
+#include "core/facility_ids.h"
 #include "protocol/program_version.h"
 #include "protocol/reply.h"
 #include "security/credentials.h"
 #include "store/accounts.h"
 #include "store/sessions.h"
+#include "store/uploads.h"
 
 namespace skua::server {
 namespace {
 
 constexpr std::int64_t kKeepEndedSessionsSeconds = 24 * 3600;
 
-bool PasswordAccepted(HostContext& ctx, std::string_view name, std::string_view password) {
-    std::optional<std::string> hash;
-    {
-        Transaction tx = ctx.db.Begin();
-        hash = PasswordHashOf(tx, name);
+enum class PasswordVerdict { Accepted, Refused, NotChecked };
+
+// The password check of one sign-on, counted against the guesses of its name from its
+// address and of its address while it waits, and served in turn with other addresses.
+class PasswordCheck {
+public:
+    PasswordCheck(HostContext& ctx, std::string name, std::string address)
+        : m_ctx(ctx), m_name(std::move(name)), m_address(std::move(address)), m_nameKey(m_name + '\n' + m_address) {}
+
+    // False when the name or the address has guessed too often.
+    bool Admitted() {
+        const std::int64_t now = m_ctx.clock.NowMs();
+        if (!m_ctx.attemptsByNameAndAddress.Begin(m_nameKey, now)) return false;
+        if (m_ctx.attemptsByAddress.Begin(m_address, now)) return true;
+        m_ctx.attemptsByNameAndAddress.End(m_nameKey, now, false);
+        return false;
     }
-    // An unknown name costs the same check as a known one.
-    ctx.passwordChecks.acquire();
-    const bool matches = VerifyPassword(hash ? *hash : ctx.standInHash, password);
-    ctx.passwordChecks.release();
-    return hash && matches;
-}
+
+    PasswordVerdict Verify(std::string_view password) {
+        std::optional<std::string> hash;
+        {
+            Transaction tx = m_ctx.db.Begin();
+            hash = PasswordHashOf(tx, m_name);
+        }
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(m_ctx.config.passwordCheckWaitMs);
+        if (!m_ctx.passwordChecks.Enter(m_address, deadline)) {
+            Settle(false);
+            return PasswordVerdict::NotChecked;
+        }
+        // An unknown name costs the same check as a known one.
+        const bool matches = VerifyPassword(hash ? *hash : m_ctx.standInHash, password);
+        m_ctx.passwordChecks.Leave();
+        const bool accepted = hash && matches;
+        Settle(!accepted);
+        return accepted ? PasswordVerdict::Accepted : PasswordVerdict::Refused;
+    }
+
+private:
+    void Settle(bool failed) {
+        const std::int64_t now = m_ctx.clock.NowMs();
+        m_ctx.attemptsByNameAndAddress.End(m_nameKey, now, failed);
+        m_ctx.attemptsByAddress.End(m_address, now, failed);
+    }
+
+    HostContext& m_ctx;
+    std::string m_name;
+    std::string m_address;
+    std::string m_nameKey;
+};
 
 }  // namespace
 
@@ -35,16 +75,19 @@ Response SignOn(HostContext& ctx, const QueryParams& params, const Request& requ
     if (!reason.empty()) return Refuse(reason);
     const std::optional<ProgramVersion> programVersion = ParseProgramVersion(version);
     if (!programVersion) return Refuse("Program version not understood");
+    if (!IsFacilityId(facility)) return Refuse("Facility not known: choose a facility and a track from the lists");
 
     const std::string nameKey(name);
-    if (ctx.failuresByName.Blocked(nameKey, ctx.clock.NowMs()) ||
-        ctx.failuresByAddress.Blocked(request.peerAddress, ctx.clock.NowMs()))
-        return Refuse("Too many failed sign-ons: try again later");
-    if (!PasswordAccepted(ctx, name, password)) {
-        ctx.failuresByName.Record(nameKey, ctx.clock.NowMs());
-        ctx.failuresByAddress.Record(request.peerAddress, ctx.clock.NowMs());
-        ctx.log("Sign-on refused for " + nameKey + " from " + request.peerAddress);
-        return Refuse("Name or password not accepted");
+    PasswordCheck check(ctx, nameKey, request.peerAddress);
+    if (!check.Admitted()) return Refuse("Too many failed sign-ons: try again later");
+    switch (check.Verify(password)) {
+        case PasswordVerdict::Accepted:
+            break;
+        case PasswordVerdict::NotChecked:
+            return Refuse("Host busy: sign on again in a moment");
+        case PasswordVerdict::Refused:
+            ctx.log("Sign-on refused for " + nameKey + " from " + request.peerAddress);
+            return Refuse("Name or password not accepted");
     }
 
     const std::int64_t now = ctx.clock.NowSeconds();
@@ -56,9 +99,12 @@ Response SignOn(HostContext& ctx, const QueryParams& params, const Request& requ
         Transaction tx = ctx.db.Begin();
         if (FacilityHeldByOther(tx, facility, name, onLineSince, now))
             return Refuse(std::string(facility) + " is signed on by another controller");
+        if (SessionsElsewhere(tx, name, facility, onLineSince, now) >= ctx.config.sessionsPerAccount)
+            return Refuse("Signed on at too many facilities: sign off at one first");
         StartSession(
             tx, NewSession{digest, name, facility, request.peerAddress, now, now + ctx.config.sessionMinutes * 60});
         PurgeSessions(tx, now - kKeepEndedSessionsSeconds);
+        RemoveEndedUploads(tx, now);
         onLine = FacilitiesOnLine(tx, onLineSince, now, ctx.config.listLimit);
         tx.Commit();
     }

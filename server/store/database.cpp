@@ -95,7 +95,7 @@ std::unique_ptr<Database> Database::Open(const std::string& path) {
     db->Execute("PRAGMA journal_mode=WAL");
     db->Execute("PRAGMA synchronous=NORMAL");
     db->Execute("PRAGMA foreign_keys=ON");
-    CreateSchema([&db](const char* sql) { db->Execute(sql); });
+    CreateSchema([&db](const char* sql) { db->Execute(sql); }, [&db](const char* sql) { return db->Number(sql); });
     return db;
 }
 
@@ -111,6 +111,11 @@ void Database::Execute(const char* sql) {
         sqlite3_free(message);
         throw StoreError(std::string("Storage failure: ") + text);
     }
+}
+
+std::int64_t Database::Number(const char* sql) {
+    Statement s(m_db, Cached(sql));
+    return s.Step() ? s.Int(0) : 0;
 }
 
 sqlite3_stmt* Database::Cached(std::string_view sql) {

@@ -86,6 +86,8 @@ private:
     friend class Transaction;
     explicit Database(sqlite3* db) : m_db(db) {}
     void Execute(const char* sql);
+    // The one integer a query gives (0 when it gives no row).
+    std::int64_t Number(const char* sql);
     sqlite3_stmt* Cached(std::string_view sql);
 
     sqlite3* m_db;

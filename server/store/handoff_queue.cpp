@@ -6,14 +6,29 @@ bool QueueHandoff(Transaction& tx, const QueuedHandoff& handoff, std::int64_t no
     Statement existing = tx.Prepare("SELECT 1 FROM handoffs WHERE receiver = ?1 AND state < 2 AND message = ?2");
     existing.Bind(1, handoff.receiver).Bind(2, handoff.message);
     if (existing.Step()) return false;
-    tx.Prepare("INSERT INTO handoffs(sender, receiver, callsign, message, queued_at) VALUES(?1, ?2, ?3, ?4, ?5)")
+    tx.Prepare(
+          "INSERT INTO handoffs(sender, sender_account, receiver, callsign, message, queued_at)"
+          " VALUES(?1, ?2, ?3, ?4, ?5, ?6)")
         .Bind(1, handoff.sender)
-        .Bind(2, handoff.receiver)
-        .Bind(3, handoff.callsign)
-        .Bind(4, handoff.message)
-        .Bind(5, nowSeconds)
+        .Bind(2, handoff.senderAccount)
+        .Bind(3, handoff.receiver)
+        .Bind(4, handoff.callsign)
+        .Bind(5, handoff.message)
+        .Bind(6, nowSeconds)
         .Run();
     return true;
+}
+
+int HandoffsWaitingFor(Transaction& tx, std::string_view receiver) {
+    Statement s = tx.Prepare("SELECT count(*) FROM handoffs WHERE receiver = ?1 AND state < 2");
+    s.Bind(1, receiver);
+    return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+}
+
+int HandoffsWaitingFrom(Transaction& tx, std::string_view account) {
+    Statement s = tx.Prepare("SELECT count(*) FROM handoffs WHERE sender_account = ?1 AND state < 2");
+    s.Bind(1, account);
+    return s.Step() ? static_cast<int>(s.Int(0)) : 0;
 }
 
 std::vector<std::string> OfferHandoffs(Transaction& tx, std::string_view receiver, std::int64_t offer, int limit) {

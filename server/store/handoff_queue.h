@@ -13,6 +13,7 @@ namespace skua::server {
 
 struct QueuedHandoff {
     std::string_view sender;
+    std::string_view senderAccount;  // the controller signed on at `sender`
     std::string_view receiver;
     std::string_view callsign;
     std::string_view message;  // the whole "HANDOFF||..." message, delivered unchanged
@@ -21,6 +22,9 @@ struct QueuedHandoff {
 // Queues the handoff unless the same message already waits for the same receiver (a
 // sender repeating a handoff whose acknowledgement it missed); true when queued.
 bool QueueHandoff(Transaction& tx, const QueuedHandoff& handoff, std::int64_t nowSeconds);
+// Handoffs not yet delivered to `receiver`, and those sent by `account`.
+int HandoffsWaitingFor(Transaction& tx, std::string_view receiver);
+int HandoffsWaitingFrom(Transaction& tx, std::string_view account);
 // Marks up to `limit` waiting handoffs of `receiver` as offered under `offer` and gives
 // their messages in the order they were queued.
 std::vector<std::string> OfferHandoffs(Transaction& tx, std::string_view receiver, std::int64_t offer, int limit);

@@ -3,10 +3,7 @@
 namespace skua::server {
 
 std::int64_t StartSession(Transaction& tx, const NewSession& session) {
-    tx.Prepare("UPDATE sessions SET ended = 1 WHERE controller = ?1 AND facility = ?2 AND ended = 0")
-        .Bind(1, session.controller)
-        .Bind(2, session.facility)
-        .Run();
+    tx.Prepare("UPDATE sessions SET ended = 1 WHERE facility = ?1 AND ended = 0").Bind(1, session.facility).Run();
     tx.Prepare(
           "INSERT INTO sessions(token_digest, controller, facility, address, signed_on_at, expires_at, last_seen)"
           " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?5)")
@@ -22,11 +19,11 @@ std::int64_t StartSession(Transaction& tx, const NewSession& session) {
 
 std::optional<Session> FindLiveSession(Transaction& tx, std::string_view tokenDigest, std::int64_t nowSeconds) {
     Statement s = tx.Prepare(
-        "SELECT id, controller, facility, kill_requested FROM sessions"
+        "SELECT id, controller, facility, kill_requested, signed_on_at FROM sessions"
         " WHERE token_digest = ?1 AND ended = 0 AND expires_at > ?2");
     s.BindBlob(1, tokenDigest).Bind(2, nowSeconds);
     if (!s.Step()) return std::nullopt;
-    return Session{s.Int(0), s.Text(1), s.Text(2), s.Int(3) != 0};
+    return Session{s.Int(0), s.Text(1), s.Text(2), s.Int(3) != 0, s.Int(4)};
 }
 
 void TouchSession(Transaction& tx, std::int64_t id, std::int64_t nowSeconds) {
@@ -62,6 +59,15 @@ bool IsOnLine(Transaction& tx, std::string_view facility, std::int64_t since, st
         "SELECT 1 FROM sessions WHERE facility = ?1 AND ended = 0 AND last_seen >= ?2 AND expires_at > ?3 LIMIT 1");
     s.Bind(1, facility).Bind(2, since).Bind(3, nowSeconds);
     return s.Step();
+}
+
+int SessionsElsewhere(Transaction& tx, std::string_view controller, std::string_view facility, std::int64_t since,
+                      std::int64_t nowSeconds) {
+    Statement s = tx.Prepare(
+        "SELECT count(*) FROM sessions WHERE controller = ?1 AND facility <> ?2 AND ended = 0 AND last_seen >= ?3"
+        " AND expires_at > ?4");
+    s.Bind(1, controller).Bind(2, facility).Bind(3, since).Bind(4, nowSeconds);
+    return s.Step() ? static_cast<int>(s.Int(0)) : 0;
 }
 
 int RequestKill(Transaction& tx, std::string_view facility, std::int64_t nowSeconds) {

@@ -16,6 +16,7 @@ struct Session {
     std::string controller;
     std::string facility;
     bool killRequested = false;
+    std::int64_t signedOnAt = 0;
 };
 
 struct NewSession {
@@ -27,7 +28,8 @@ struct NewSession {
     std::int64_t expiresAt = 0;
 };
 
-// Starts a session; earlier sessions of the same controller at the same facility end.
+// Starts a session; every earlier session at the same facility ends, so its token is
+// refused from then on (the caller has made sure no other controller is on line there).
 std::int64_t StartSession(Transaction& tx, const NewSession& session);
 // The session of a token that has neither ended nor expired.
 std::optional<Session> FindLiveSession(Transaction& tx, std::string_view tokenDigest, std::int64_t nowSeconds);
@@ -40,6 +42,10 @@ std::optional<std::string> FacilityHeldByOther(Transaction& tx, std::string_view
 // Facility ids of the live sessions heard from at or after `since`, sorted, at most `limit`.
 std::vector<std::string> FacilitiesOnLine(Transaction& tx, std::int64_t since, std::int64_t nowSeconds, int limit);
 bool IsOnLine(Transaction& tx, std::string_view facility, std::int64_t since, std::int64_t nowSeconds);
+// Live sessions of `controller` heard from at or after `since`, at facilities other than
+// `facility`.
+int SessionsElsewhere(Transaction& tx, std::string_view controller, std::string_view facility, std::int64_t since,
+                      std::int64_t nowSeconds);
 // Marks the live sessions of `facility` for a forced disconnect; the number marked.
 int RequestKill(Transaction& tx, std::string_view facility, std::int64_t nowSeconds);
 // Forgets sessions that ended or expired before `before`.

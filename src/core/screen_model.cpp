@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "facility_ids.h"
 #include "text.h"
 
 namespace skua {
@@ -101,7 +102,7 @@ ScreenModel::ScreenModel() {
     FrameCmds.back = Colour::InactiveBorder();
 
     frameNetwork.text = "NETWORK";
-    listNetworkFacility.SetLines({"CORVEL", "SHANWICK", "SANTA MARIA"});
+    listNetworkFacility.SetLines(SignOnFacilities());
     cmdNetworkConnect.text = "Connect";
     shpNetworkStatus.back = Colour::FromRgb(0xFF0000);
     lblPing.text = "0";

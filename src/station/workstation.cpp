@@ -1,5 +1,6 @@
 #include "workstation.h"
 
+#include "core/facility_ids.h"
 #include "core/version.h"
 #include "fix_file_load.h"
 #include "screen_arrangement.h"
@@ -154,10 +155,7 @@ void Workstation::Form_Load() {
 
     s.txt_scratchpad.text = "\r\n\r\n\r\n\r\n\r\ncontroller scratchpad";
 
-    std::vector<std::string> tracks{"NORTH", "SOUTH"};
-    for (char c = 'A'; c <= 'Z'; ++c) tracks.push_back(std::string("TRACK ") + c);
-    for (char c = '1'; c <= '9'; ++c) tracks.push_back(std::string("TRACK ") + c);
-    s.listNetworkTrack.SetLines(std::move(tracks));
+    s.listNetworkTrack.SetLines(SignOnTracks());
     s.listNetworkFacility.SetCurrent(0);
     s.listNetworkTrack.SetCurrent(0);
     PrepareSignOnPanel(m_ctx);

@@ -38,9 +38,9 @@ std::string UploadOf(int count, const std::string& prefix) {
     return upload;
 }
 
-HostFixture::HostFixture(HostConfig config) : m_config(config) {
+HostFixture::HostFixture(HostConfig config, HashCost checkCost) : m_config(config) {
     StartCrypto();
-    m_config.accountHashCost = HashCost::Minimal;
+    m_config.accountHashCost = checkCost;
     Restart();
 }
 

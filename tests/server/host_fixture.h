@@ -37,14 +37,21 @@ std::string UploadOf(int count, const std::string& prefix = "TST");
 
 class HostFixture {
 public:
-    explicit HostFixture(HostConfig config = {});
+    // `checkCost`: the cost of the password checks of unknown names (the accounts added
+    // here are always cheap to check).
+    explicit HostFixture(HostConfig config = {}, HashCost checkCost = HashCost::Minimal);
+    virtual ~HostFixture() = default;
 
     // Adds a controller who may sign on with `password`.
     void AddController(const std::string& name, const std::string& password = "pebble");
     // (Re)creates the host on the same database file, as a restart does.
     void Restart();
 
-    Response Get(const std::string& script, const std::string& query, const std::string& address = "127.0.0.1");
+    // The request from `address`, straight to the request handling.
+    virtual Response Get(const std::string& script, const std::string& query, const std::string& address);
+    Response Get(const std::string& script, const std::string& query) { return Get(script, query, source); }
+    // The address the requests below come from.
+    std::string source = "127.0.0.1";
     Response SignOn(const std::string& name, const std::string& facility, const std::string& password = "pebble",
                     const std::string& version = "1.1.309");
     // Signs on and gives the access token (empty when refused).

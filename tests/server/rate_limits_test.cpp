@@ -17,15 +17,20 @@ TEST(RequestRateLimiter, AllowsABurstThenTheSustainedRate) {
     EXPECT_TRUE(limiter.Allow("a", 100'000));
 }
 
-TEST(FailureWindow, BlocksWithinTheWindowOnly) {
-    FailureWindow window(3, 1000);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(window.Blocked("alice", i * 100));
-        window.Record("alice", i * 100);
-    }
-    EXPECT_TRUE(window.Blocked("alice", 300));
-    EXPECT_FALSE(window.Blocked("bob", 300));
-    EXPECT_FALSE(window.Blocked("alice", 1000)) << "the first failure has left the window";
+TEST(AttemptWindow, CountsAttemptsUnderWayAndFailuresWithinTheWindowOnly) {
+    AttemptWindow window(3, 1000);
+    EXPECT_TRUE(window.Begin("alice", 0));
+    EXPECT_TRUE(window.Begin("alice", 0));
+    EXPECT_TRUE(window.Begin("alice", 0));
+    EXPECT_FALSE(window.Begin("alice", 0)) << "three under way";
+    EXPECT_TRUE(window.Begin("bob", 0)) << "keys are counted apart";
+    window.End("alice", 100, true);
+    window.End("alice", 200, false);  // a success leaves no trace
+    window.End("alice", 300, true);
+    EXPECT_TRUE(window.Begin("alice", 300));
+    EXPECT_FALSE(window.Begin("alice", 300)) << "two failures and one under way";
+    window.End("alice", 400, false);  // given up without a verdict
+    EXPECT_TRUE(window.Begin("alice", 1100)) << "the first failure has left the window";
 }
 
 }  // namespace

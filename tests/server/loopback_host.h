@@ -1,0 +1,25 @@
+#pragma once
+// The host served over HTTP on a loopback port, its requests sent from any address of
+// 127.0.0.0/8, so that each address stands for another client on the network.
+#include <memory>
+
+#include "host_fixture.h"
+#include "http/http_server.h"
+
+namespace skua::server::test {
+
+class LoopbackHost : public HostFixture {
+public:
+    explicit LoopbackHost(HostConfig config = {}, HashCost checkCost = HashCost::Minimal);
+    ~LoopbackHost() override;
+
+    using HostFixture::Get;
+    // One GET on a fresh connection from `address`; status 0 and the reason as the body
+    // when no reply came.
+    Response Get(const std::string& script, const std::string& query, const std::string& address) override;
+
+private:
+    std::unique_ptr<HttpServer> m_server;
+};
+
+}  // namespace skua::server::test
