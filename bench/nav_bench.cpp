@@ -10,6 +10,7 @@
 #include "nav/conflict_probe.h"
 #include "nav/extrapolation.h"
 #include "nav/fix_file.h"
+#include "nav/overdue_reports.h"
 #include "nav/waypoint_resolver.h"
 #include "support/fakes.h"
 #include "support/reference_probe.h"
@@ -96,6 +97,23 @@ static void BM_ResolveBothFixesOf1000Flights(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResolveBothFixesOf1000Flights)->Unit(benchmark::kMicrosecond);
+
+// The overdue check of the inbound list's tick over a full sky, every flight due in turn.
+static void BM_OverdueCheck1000Flights(benchmark::State& state) {
+    Outlets out;
+    FlightStore flights;
+    Fill(Sky::TrackDayThirteenLevels, flights);
+    for (int slot = 0; slot < kScannedSlots; ++slot) {
+        char estimate[8];
+        std::snprintf(estimate, sizeof estimate, "%02d%02d", 12 + slot % 3, slot % 60);
+        flights[slot].WPT2Z = estimate;
+    }
+    OverdueAlerts alerts;
+    const DateTime utc{2026, 12, 13, 13, 30, 0};
+    alerts.Check(flights, out.history, utc, kDefaultOverdueMinutes);  // the lines are written once
+    for (auto _ : state) alerts.Check(flights, out.history, utc, kDefaultOverdueMinutes);
+}
+BENCHMARK(BM_OverdueCheck1000Flights)->Unit(benchmark::kMicrosecond);
 
 constexpr int kWorldFixRows = 250'000;
 

@@ -7,6 +7,9 @@ namespace skua {
 
 namespace {
 
+// An estimate further back than this counts as tomorrow's, so no longer margin can alert.
+constexpr int kLongestOverdueMinutes = 12 * 60;
+
 bool IsWebAddress(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
@@ -36,6 +39,10 @@ Settings LoadSettings(const QString& iniFile) {
     if (IsHostAndPort(host)) settings.serviceHost = host.toStdString();
 
     settings.fixFile = file.value("navdata/fixFile").toString().trimmed().toStdString();
+
+    bool whole = false;
+    const int overdue = file.value("alerts/overdueMinutes").toString().trimmed().toInt(&whole);
+    if (whole && overdue >= 0 && overdue <= kLongestOverdueMinutes) settings.overdueMinutes = overdue;
     return settings;
 }
 

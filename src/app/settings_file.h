@@ -6,6 +6,8 @@
 //              host    = name-or-address:port  the service host
 //   [navdata]  fixFile = path                  the controller's own fix file, relative to
 //                                              the working folder or absolute
+//   [alerts]   overdueMinutes = 3              minutes past its estimate before a flight's
+//                                              missing position report is alerted (0 to 720)
 // The sign-on password is deliberately not among them: it is never written to disk.
 #include <QString>
 

@@ -14,6 +14,8 @@ struct Settings {
     std::string serviceHost = "127.0.0.1:8088";
     // The controller's own fix file, relative to the working folder or absolute; "" for none.
     std::string fixFile;
+    // Minutes past its estimate after which a flight's missing position report is alerted.
+    int overdueMinutes = 3;
     // Offered in the sign-on panel; never written anywhere.
     std::string signOnPassword = "pebble";
 

@@ -263,7 +263,11 @@ void Workstation::ExtrapolatePositions() { skua::ExtrapolatePositions(m_ctx.flig
 void Workstation::ConflictProbe() { skua::ConflictProbe(m_ctx.flights, m_ctx.history, m_ctx.ports.clock, m_probe); }
 
 // The periodic parts below are filled in by the parts that own them.
-void Workstation::RefreshInboundList() { skua::RefreshInboundList(m_ctx); }
+// Missing position reports are looked for as often as the inbound list is rebuilt.
+void Workstation::RefreshInboundList() {
+    skua::RefreshInboundList(m_ctx);
+    m_overdue.Check(m_ctx.flights, m_ctx.history, ZuluNow(m_ctx.ports.clock), m_ctx.settings.overdueMinutes);
+}
 void Workstation::RefreshTimeList() { skua::RefreshTimeList(m_ctx); }
 void Workstation::DrawPlot() { skua::DrawPlot(m_ctx, m_plot, m_resolver, [this] { FetchNATMessage(); }); }
 

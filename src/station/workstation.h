@@ -10,6 +10,7 @@
 #include "core/station_context.h"
 #include "nav/conflict_probe.h"
 #include "nav/oceanic_area.h"
+#include "nav/overdue_reports.h"
 #include "nav/waypoint_resolver.h"
 #include "net/ctl_async_download.h"
 #include "tick_schedule.h"
@@ -98,6 +99,7 @@ private:
     ctl_AsyncDownload adlSearch{m_ctx.ports.downloads};
     ctl_AsyncDownload adlBetaReport{m_ctx.ports.downloads};
     ProbeWorkspace m_probe;
+    OverdueAlerts m_overdue;
     PlotModel m_plot;
     std::map<std::string, Handler> m_click;
     std::map<std::string, Handler> m_dblClick;

@@ -10,6 +10,7 @@ namespace skua {
 inline constexpr uint32_t kSymbolColour = kGreen;       // a flight, its tag and leader line
 inline constexpr uint32_t kSelectedColour = 0xFFFF00;   // the selected flight (yellow)
 inline constexpr uint32_t kConflictColour = 0xFF0000;   // a flight in conflict (red)
+inline constexpr uint32_t kOverdueColour = 0xFF00FF;    // a flight overdue at its estimate (magenta)
 inline constexpr uint32_t kPlotPressedColour = 0x00FFFF;  // every tag after a press on the plot (cyan)
 inline constexpr uint32_t kTrackColour = 0x0000FF;      // NAT track lines (blue)
 inline constexpr uint32_t kTrackNameColour = 0xFFFFFF;  // NAT track letters (white)

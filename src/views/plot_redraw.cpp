@@ -1,7 +1,9 @@
 #include "plot_redraw.h"
 
 #include "core/text.h"
+#include "core/zulu.h"
 #include "nav/nat_track.h"
+#include "nav/overdue_reports.h"
 #include "plot_colours.h"
 #include "view_area.h"
 
@@ -14,7 +16,7 @@ PlotProjection CurrentProjection(const ScreenModel& s) { return {s.picPlot.rect.
 
 constexpr int kNATLinesDrawn = 100;
 
-void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& projection, int slot,
+void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& projection, const DateTime& utc, int slot,
                 std::string& caption) {
     FlightSlot& f = ctx.flights[slot];
     const PlotPoint at = projection.Project(f.PosLat, f.PosLon);
@@ -34,7 +36,10 @@ void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& proj
     tag.left = f.TagX;
     tag.top = f.TagY;
 
-    const uint32_t colour = slot == ctx.state.DragSlot ? kSelectedColour : kSymbolColour;
+    // An overdue report outweighs the selection; a conflict outweighs both on the tag.
+    const uint32_t colour = IsOverdue(f, utc, ctx.settings.overdueMinutes) ? kOverdueColour
+                            : slot == ctx.state.DragSlot                    ? kSelectedColour
+                                                                            : kSymbolColour;
     const bool conflict = f.Conflicts > 0;
     tag.textColour = conflict ? kConflictColour : colour;
     plot.picture.symbols.push_back({slot, at, colour, conflict, {f.TagX + half.x, f.TagY + half.y}});
@@ -71,6 +76,7 @@ void DrawPlot(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
     if (ctx.screen.mnuNATSFDDDisplay.value != 0) DrawNATTracks(ctx, plot, resolver, FetchNATMessage);
 
     const PlotProjection projection = CurrentProjection(ctx.screen);
+    const DateTime utc = ZuluNow(ctx.ports.clock);
     std::string caption;
     caption.reserve(64);
     for (int slot = 0; slot < kScannedSlots && !ctx.state.MouseIsDown; ++slot) {
@@ -80,7 +86,7 @@ void DrawPlot(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
             continue;
         }
         if (f.PosLat == kNoValue || f.PosLon == kNoValue) continue;
-        DrawFlight(ctx, plot, projection, slot, caption);
+        DrawFlight(ctx, plot, projection, utc, slot, caption);
     }
 }
 

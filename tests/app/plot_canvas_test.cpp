@@ -95,5 +95,20 @@ TEST_F(PlotCanvasTest, PressOnThePlotTurnsTheTagsCyanUntilTheNextRedraw) {
     EXPECT_GT(PixelsOf(kSymbolColour, TagArea(0)), 10);
 }
 
+TEST_F(PlotCanvasTest, AnOverdueFlightTurnsMagentaUntilItReports) {
+    // 1415 Zulu: flight 0 is 10 minutes past its estimate, flight 1 is not yet due.
+    for (int slot : {0, 1}) h.window.workstation().flights()[slot].WPT2 = "5030";
+    h.window.workstation().flights()[0].WPT2Z = "1405";
+    h.window.workstation().flights()[1].WPT2Z = "1430";
+    QTest::mouseClick(h.Find<QPushButton>("cmdMap"), Qt::LeftButton);
+    EXPECT_GT(PixelsOf(kOverdueColour, TagArea(0)), 10);
+    EXPECT_EQ(PixelsOf(kOverdueColour, TagArea(1)), 0);
+
+    h.window.workstation().flights()[0].WPT2Z = "1450";  // reported, with a new estimate
+    QTest::mouseClick(h.Find<QPushButton>("cmdMap"), Qt::LeftButton);
+    EXPECT_EQ(PixelsOf(kOverdueColour, TagArea(0)), 0);
+    EXPECT_GT(PixelsOf(kSymbolColour, TagArea(0)), 10);
+}
+
 }  // namespace
 }  // namespace skua

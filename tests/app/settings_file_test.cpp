@@ -38,6 +38,19 @@ TEST(SettingsFile, ReadsUsableValuesAndKeepsTheDefaultsForTheRest) {
     }
 }
 
+TEST(SettingsFile, OverdueMarginIsAWholeNumberOfMinutesUpToTwelveHours) {
+    struct Case {
+        const char* value;
+        int minutes;
+    } cases[] = {{"5", 5}, {"0", 0}, {"720", 720}, {"721", 3}, {"-1", 3}, {"2.5", 3}, {"soon", 3}};
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        const auto file = folder.path() / "skua.ini";
+        std::ofstream(file) << "[alerts]\noverdueMinutes=" << c.value << "\n";
+        EXPECT_EQ(LoadSettings(QString::fromStdString(file.string())).overdueMinutes, c.minutes) << c.value;
+    }
+}
+
 TEST(SettingsFile, NeverTakesThePasswordFromTheFile) {
     test::TempFolder folder;
     const auto file = folder.path() / "skua.ini";

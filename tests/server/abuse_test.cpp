@@ -9,6 +9,7 @@
 
 #include "core/facility_ids.h"
 #include "loopback_host.h"
+#include "store/handoff_queue.h"
 #include "store/sessions.h"
 
 namespace skua::server::test {
@@ -134,6 +135,10 @@ protected:
     std::string HandOff(const std::string& token, const std::string& from, const std::string& to, int flight) {
         return host.Handoff(token, HandoffMessageFor(from, to, "BAW" + std::to_string(flight))).body;
     }
+    int Waiting(const std::string& receiver) {
+        Transaction tx = host.db->Begin();
+        return HandoffsWaitingFor(tx, receiver);
+    }
     std::string alice, bob, carol;
 };
 
@@ -152,8 +157,10 @@ TEST_F(HandoffLimitTest, WaitingHandoffsAreCappedPerReceiverAndPerSendingAccount
     EXPECT_EQ(HandOff(alice, kShanwick, kSantaMaria, 6),
               "ERROR||Too many of your handoffs are waiting to be delivered: try again later||\n");
 
-    // Delivered handoffs make room again (the loopback workstation reads the whole reply).
+    // Delivered handoffs make room again: the host records the delivery once the
+    // workstation has read the whole reply and closed.
     EXPECT_EQ(HandoffLines(host.Poll(bob, kGander).body).size(), 3u);
+    for (int i = 0; i < 1000 && Waiting(kGander) > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     host.clock.AdvanceSeconds(1);
     EXPECT_EQ(HandOff(alice, kShanwick, kGander, 7), "RXOK||\n");
 }

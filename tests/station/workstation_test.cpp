@@ -107,6 +107,26 @@ TEST_F(WorkstationTest, TickMovesFlightsEverySecondAndProbesAtMultiplesOfTwelve)
     EXPECT_EQ(ws.screen().listHistory.lines.size(), before + 1);
 }
 
+TEST_F(WorkstationTest, MissedReportsAreLookedForWithTheInboundListAfterTheSetMargin) {
+    ws.Form_Load();
+    FlightSlot& f = ws.flights()[3];
+    f.Flightnum = "BAW12";
+    f.WPT2 = "5030";
+    f.WPT2Z = "1405";
+    const size_t before = ws.screen().listHistory.lines.size();
+    fakes.clock.local = {2026, 12, 4, 14, 15, 9};
+    ws.Timer1_Timer();
+    EXPECT_EQ(ws.screen().listHistory.lines.size(), before);
+    ws.context().settings.overdueMinutes = 11;
+    fakes.clock.local.second = 10;
+    ws.Timer1_Timer();
+    EXPECT_EQ(ws.screen().listHistory.lines.size(), before) << "10 minutes past, 11 set";
+    ws.context().settings.overdueMinutes = 10;
+    fakes.clock.local.second = 20;
+    ws.Timer1_Timer();
+    EXPECT_EQ(ws.screen().listHistory.lines.back(), "1415 OVD/ BAW12 5030 EST 1405");
+}
+
 TEST_F(WorkstationTest, NatDownloadIsReArmedOneHourAfterStart) {
     ws.Form_Load();
     ws.screen().mnuNATSDownload.enabled = false;

@@ -30,7 +30,7 @@ TEST_F(DataTagsTest, ReadOutLines) {
         const char* line;
     };
     const Case cases[] = {
-        {"en route: next point and estimate", 0, "ENRT/ TST123 F350 M82 50/30 1234"},
+        {"en route: next point and estimate", 0, "ENRT/ TST123 F350 M82 50/30 1434"},
         {"inbound: last point and time", 1, "INBD/ 5020 1200 F350 M82 TST123"},
     };
     for (const Case& c : cases) {

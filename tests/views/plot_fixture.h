@@ -30,7 +30,7 @@ struct PlotFixture : ContextFixture {
         f.WPT1 = "5020";
         f.WPT1Z = "1200";
         f.WPT2 = "50/30";
-        f.WPT2Z = "1234";
+        f.WPT2Z = "1434";  // not yet due at 1415
         f.PosLat = latDeg;
         f.PosLon = lonDeg;
         return f;

@@ -78,23 +78,28 @@ TEST_F(PlotRedrawTest, DraggedTagKeepsItsOffsetAsTheFlightMoves) {
     EXPECT_EQ(plot.picture.symbols[0].leaderEnd, (PlotPoint{f.TagX + 21, f.TagY + 12}));
 }
 
-TEST_F(PlotRedrawTest, ColoursFollowSelectionAndConflict) {
+TEST_F(PlotRedrawTest, ColoursFollowSelectionConflictAndOverdueReports) {
     struct Case {
         const char* meaning;
         bool selected;
         int conflicts;
+        bool overdue;
         uint32_t circle, tag;
     };
     const Case cases[] = {
-        {"a flight is green", false, 0, kSymbolColour, kSymbolColour},
-        {"the selected flight is yellow", true, 0, kSelectedColour, kSelectedColour},
-        {"a conflict makes the tag red", false, 1, kSymbolColour, kConflictColour},
-        {"red wins over the selection", true, 2, kSelectedColour, kConflictColour},
+        {"a flight is green", false, 0, false, kSymbolColour, kSymbolColour},
+        {"the selected flight is yellow", true, 0, false, kSelectedColour, kSelectedColour},
+        {"a conflict makes the tag red", false, 1, false, kSymbolColour, kConflictColour},
+        {"red wins over the selection", true, 2, false, kSelectedColour, kConflictColour},
+        {"an overdue flight is magenta", false, 0, true, kOverdueColour, kOverdueColour},
+        {"overdue outweighs the selection", true, 0, true, kOverdueColour, kOverdueColour},
+        {"red still wins on the tag", false, 1, true, kOverdueColour, kConflictColour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
         FlightSlot& f = AddFlight(7, "TST123", 55.0, -30.0);
         f.Conflicts = c.conflicts;
+        if (c.overdue) f.WPT2Z = "1405";
         ctx.state.DragSlot = c.selected ? 7 : 3;
         Redraw();
         ASSERT_EQ(plot.picture.symbols.size(), 1u);

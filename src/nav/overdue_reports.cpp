@@ -1,0 +1,43 @@
+#include "overdue_reports.h"
+
+#include "core/text.h"
+
+namespace skua {
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kLatestPastMinutes = 12 * 60;
+
+// Minutes of the day of a four-digit "hhnn" time; -1 for anything else.
+int EstimateMinutes(const std::string& hhnn) {
+    if (hhnn.size() != 4 || !IsAllDigits(hhnn)) return -1;
+    const int hours = (hhnn[0] - '0') * 10 + (hhnn[1] - '0');
+    const int minutes = (hhnn[2] - '0') * 10 + (hhnn[3] - '0');
+    return hours < 24 && minutes < 60 ? hours * 60 + minutes : -1;
+}
+
+}  // namespace
+
+bool IsOverdue(const FlightSlot& f, const DateTime& utc, int marginMinutes) {
+    if (f.Flightnum.empty() || (f.HandoffState != 0 && f.HandoffState != 2)) return false;
+    if (f.Inbound == 1 || f.WPT2.empty()) return false;
+    const int estimate = EstimateMinutes(f.WPT2Z);
+    if (estimate < 0) return false;
+    const int past = ((utc.hour * 60 + utc.minute - estimate) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
+    return past >= marginMinutes && past <= kLatestPastMinutes;
+}
+
+void OverdueAlerts::Check(const FlightStore& flights, HistoryLog& history, const DateTime& utc, int marginMinutes) {
+    for (int slot = 0; slot < kScannedSlots; ++slot) {
+        const FlightSlot& f = flights[slot];
+        Alerted& alerted = m_alerted[slot];
+        if (!IsOverdue(f, utc, marginMinutes) || alerted.Is(f)) continue;
+        alerted = {f.Flightnum, f.WPT2, f.WPT2Z};
+        const std::string line = FormatHHNN(utc) + " OVD/ " + f.Flightnum + " " + f.WPT2 + " EST " + f.WPT2Z;
+        history.AppendLog(line);
+        history.AddAndSelect(line);
+    }
+}
+
+}  // namespace skua
