@@ -1,8 +1,8 @@
 // Saves a picture of the workstation's window after start-up and one clock tick, to look
 // at the window as a controller sees it (run under xvfb-run for a real X server):
 //     skua_screenshot OUT.png [WIDTHxHEIGHT] [--traffic FLIGHTS] [BUTTON | BOX=TEXT ...]
-// --traffic puts FLIGHTS sample flights along ten NAT tracks, with the track message
-// loaded and its overlay on. The buttons, given by name, are clicked in order before the
+// --traffic puts FLIGHTS sample flights along ten NAT tracks (every twelfth overdue at its
+// next point), with the track message loaded and its overlay on. The buttons, given by name, are clicked in order before the
 // picture is taken, e.g. "Command4 cmdNewFlightPlan cmdList" enters one practice flight and
 // shows the main list, "cmdMap" shows the plot; BOX=TEXT types TEXT into the text box of
 // that name as keys ("cmdNew txtTrack=C"). The working folder is the current folder.
@@ -20,6 +20,7 @@
 #include "app/main_window.h"
 #include "app/qt_ports.h"
 #include "app/screen_binding.h"
+#include "core/zulu.h"
 #include "support/sample_traffic.h"
 
 namespace {
@@ -28,6 +29,11 @@ void PutSampleTraffic(skua::app::MainWindow& window, int flights) {
     skua::Workstation& ws = window.workstation();
     window.binding().Dispatch([&] {
         skua::test::PutSampleTraffic(ws.flights(), std::clamp(flights, 0, skua::kScannedSlots));
+        // Every twelfth flight has missed its report at its next point.
+        for (int slot = 6; slot < flights && slot < skua::kScannedSlots; slot += 12) {
+            ws.flights()[slot].WPT2 = "5040";
+            ws.flights()[slot].WPT2Z = skua::FormatHHNN(skua::ZuluNow(ws.context().ports.clock).AddMinutes(-10));
+        }
         const std::vector<std::string> tracks = skua::test::SampleNATLines(10);
         std::copy(tracks.begin(), tracks.end(), ws.state().NATLines.begin());
         ws.state().NATLoaded = true;
