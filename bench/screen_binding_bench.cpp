@@ -8,21 +8,13 @@
 #include "app/main_window.h"
 #include "app/screen_binding.h"
 #include "support/fakes.h"
+#include "support/gui_app.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "skua-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 struct Window {
-    Window() : window((App(), fakes.ports()), folder.path(), QStringLiteral("/nonexistent")) {
+    Window() : window((skua::test::GuiApp(), fakes.ports()), folder.path(), QStringLiteral("/nonexistent")) {
         window.Start();
         window.show();
         skua::ScreenModel& s = window.workstation().screen();

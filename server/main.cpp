@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "core/version.h"
 
 namespace {
 
 constexpr const char* kUsage =
+    "skua-server: the service host that the oceanic controllers on line share.\n"
     "usage:\n"
     "  skua-server serve [--address 127.0.0.1] [--port 8088] [--database skua-server.db]\n"
     "                    [--feed FILE-OR-URL] [--cert CERT.pem --key KEY.pem] [--newest-version 1.1.309]\n"
@@ -15,13 +17,23 @@ constexpr const char* kUsage =
     "                    [--handoff-rate 1]  (handoffs a second per controller, bursts of five times that)\n"
     "  skua-server add-controller NAME [--database skua-server.db] [--keep-existing]\n"
     "      (the password is read from standard input)\n"
-    "  skua-server kill FACILITY [--database skua-server.db]\n";
+    "  skua-server kill FACILITY [--database skua-server.db]\n"
+    "      (ends the rights of the controller signed on at FACILITY at once)\n"
+    "  skua-server --help | --version\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace skua::server;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("skua-server %s\n", skua::VersionText().c_str());
+        return 0;
+    }
     std::string error;
     const auto line =
         ParseCommandLine(args, {"address", "port", "database", "feed", "cert", "key", "newest-version", "token-rate",

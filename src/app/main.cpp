@@ -1,16 +1,22 @@
 // The workstation program: one window, run until the controller closes it.
 #include <QApplication>
-#include <QDir>
+#include <QIcon>
 
+#include "command_line.h"
 #include "main_window.h"
 #include "qt_ports.h"
 
 int main(int argc, char* argv[]) {
+    const QString workingFolder = skua::app::WorkingFolderFromCommandLine(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationName(QStringLiteral("skua"));
+    QApplication::setDesktopFileName(QStringLiteral("skua"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("skua")));
 
     skua::app::QtPorts ports;
-    skua::app::MainWindow window(ports.ports(), QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath());
+    skua::app::MainWindow window(ports.ports(), workingFolder.toStdString(), skua::app::ProgramDataFolder());
     ports.dialogs.SetParent(&window);
     window.Start();
     window.show();

@@ -1,6 +1,7 @@
 #pragma once
-// The one Qt application of a GUI test binary, made on first use (tests run on Qt's
-// offscreen platform, set by the test helper). Closing the last window does not end it.
+// The one Qt application of a GUI test or benchmark binary, made on first use, on Qt's
+// offscreen platform unless another one is asked for (so no display is needed). Closing
+// the last window does not end it.
 // It lives until the process ends and is never destroyed: Qt's own objects, made during
 // the tests, must not outlive it at exit.
 #include <QApplication>
@@ -11,6 +12,7 @@ inline QApplication& GuiApp() {
     static int argc = 1;
     static char name[] = "skua-gui-test";
     static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app = new QApplication(argc, argv);
     app->setQuitOnLastWindowClosed(false);
     return *app;
