@@ -1,9 +1,4 @@
 // The host on a loopback port, spoken to over HTTP the way workstations speak to it.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <httplib.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +6,7 @@
 #include "host_fixture.h"
 #include "http/http_server.h"
 #include "http/tls_context.h"
+#include "loopback_client.h"
 #include "support/temp_folder.h"
 #include "tls_identity.h"
 
@@ -23,32 +19,6 @@ using ::testing::StartsWith;
 
 constexpr const char* kShanwick = "SHANWICK TRACK C";
 constexpr const char* kGander = "CORVEL";
-
-// Sends `bytes` on a fresh connection and gives everything the host sends back until it
-// closes. With `reset`, the connection is dropped with a reset once the reply is in.
-std::string RawExchange(int port, const std::string& bytes, bool reset = false) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    timeval timeout{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return "no connection";
-    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    std::string received;
-    char chunk[4096];
-    for (ssize_t n; (n = ::recv(fd, chunk, sizeof chunk, 0)) > 0;) {
-        received.append(chunk, static_cast<std::size_t>(n));
-        if (reset && received.find("||\n") != std::string::npos && received.ends_with("||\n")) break;
-    }
-    if (reset) {
-        linger abort{1, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    }
-    ::close(fd);
-    return received;
-}
 
 class HttpTest : public ::testing::Test {
 protected:
