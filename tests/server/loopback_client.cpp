@@ -2,8 +2,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace skua::server::test {
 
@@ -54,6 +57,18 @@ std::string RawExchange(int port, const std::string& bytes, bool reset, const st
     }
     ::close(fd);
     return received;
+}
+
+int EndedByHost(const std::vector<int>& fds, int atLeast) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::vector<pollfd> open;
+    for (const int fd : fds) open.push_back(pollfd{fd, POLLIN | POLLRDHUP, 0});
+    int ended = 0;
+    do {
+        ::poll(open.data(), open.size(), ended < atLeast ? 50 : 0);
+        ended += static_cast<int>(std::erase_if(open, [](const pollfd& p) { return p.revents != 0; }));
+    } while (ended < atLeast && !open.empty() && std::chrono::steady_clock::now() < giveUp);
+    return ended;
 }
 
 }  // namespace skua::server::test

@@ -3,6 +3,7 @@
 // address (every address in 127.0.0.0/8 is this machine, so each stands for a different
 // workstation), a request head sent in pieces, a connection kept open and silent.
 #include <string>
+#include <vector>
 
 namespace skua::server::test {
 
@@ -21,5 +22,9 @@ std::string Receive(int fd, const std::string& until = "");
 // connection is dropped with a reset once a reply has come in.
 std::string RawExchange(int port, const std::string& bytes, bool reset = false,
                         const std::string& source = "127.0.0.1");
+
+// How many of the open connections `fds` the host has ended (end of data or a reset). Waits,
+// a bounded time, until at least `atLeast` have ended; counts at once when `atLeast` is 0.
+int EndedByHost(const std::vector<int>& fds, int atLeast);
 
 }  // namespace skua::server::test
