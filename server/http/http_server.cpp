@@ -28,6 +28,8 @@ struct HttpServer::Connection {
     bool awaitingRequest = true;  // TLS handshake, keep-alive wait or a head still arriving
     std::chrono::steady_clock::time_point awaitingSince = std::chrono::steady_clock::now();
     bool evicted = false;  // ended to make room, and no longer counted in the pool
+    // Owned by the connection's thread:
+    std::size_t headBytesHeld = 0;  // of the large-head budget
     std::thread thread;
 };
 
@@ -238,13 +240,27 @@ void HttpServer::Forget(const std::string& address) {
     --m_inPool;
 }
 
+bool HttpServer::HoldHeadBytes(Connection& connection, std::size_t bufferBytes) {
+    const std::size_t needed = bufferBytes > m_options.smallHeadBytes ? bufferBytes - m_options.smallHeadBytes : 0;
+    if (needed == connection.headBytesHeld) return true;
+    std::lock_guard lock(m_mutex);
+    const std::size_t othersHold = m_headBytesHeld - connection.headBytesHeld;
+    if (needed > connection.headBytesHeld && othersHold + needed > m_options.largeHeadBudget) return false;
+    m_headBytesHeld = othersHold + needed;
+    connection.headBytesHeld = needed;
+    return true;
+}
+
 bool HttpServer::BeginRequest(Connection& connection) {
     std::lock_guard lock(m_mutex);
     connection.awaitingRequest = false;
     return !connection.evicted;
 }
 
-void HttpServer::AwaitNextRequest(Connection& connection) {
+void HttpServer::AwaitNextRequest(Connection& connection, std::string& buffer) {
+    // A large head leaves a large buffer behind; a keep-alive wait should not hold it.
+    if (buffer.capacity() > m_options.smallHeadBytes) buffer.shrink_to_fit();
+    HoldHeadBytes(connection, buffer.size());  // never more than before
     std::lock_guard lock(m_mutex);
     connection.awaitingRequest = true;
     connection.awaitingSince = Clock::now();
@@ -252,6 +268,7 @@ void HttpServer::AwaitNextRequest(Connection& connection) {
 
 void HttpServer::Serve(Connection& connection) {
     ServeRequests(connection);
+    HoldHeadBytes(connection, 0);
     std::lock_guard lock(m_mutex);
     ::close(connection.fd);
     connection.fd = -1;
@@ -302,6 +319,11 @@ void HttpServer::ServeRequests(Connection& connection) {
                 started = true;
                 deadline = Clock::now() + m_options.requestTimeout;
             }
+            if (!HoldHeadBytes(connection, buffer.size() + static_cast<std::size_t>(n))) {
+                const Response refusal = Refusal(503, "Host busy: try again later");
+                stream->WriteAll(ResponseBytes(refusal, true), Clock::now() + m_options.requestTimeout);
+                return;
+            }
             const std::size_t searched = buffer.size();
             buffer.append(chunk, static_cast<std::size_t>(n));
             headLength = HeadLength(buffer, searched);
@@ -331,7 +353,7 @@ void HttpServer::ServeRequests(Connection& connection) {
         }
         const bool written = stream->WriteAll(ResponseBytes(response, close), Clock::now() + m_options.requestTimeout);
         if (!written || close) return;
-        AwaitNextRequest(connection);
+        AwaitNextRequest(connection, buffer);
     }
 }
 

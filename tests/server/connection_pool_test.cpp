@@ -1,5 +1,5 @@
 // The host's pool of connections under abuse: connections held open without a request from
-// a few addresses must not shut other workstations out.
+// a few addresses, and request heads that grow large, must not shut other workstations out.
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -70,6 +70,29 @@ TEST_F(ConnectionPoolTest, AFullPoolMakesRoomForAnAddressHoldingLess) {
         EXPECT_EQ(EndedByHost(modest, 0), 0) << c.name;
         server->Stop();
     }
+}
+
+TEST_F(ConnectionPoolTest, LargeHeadsShareOneBudgetThatComesBackWhenTheyAreServed) {
+    options.smallHeadBytes = 1024;
+    options.largeHeadBudget = 16 * 1024;
+    StartServer();
+    const std::string largeHead = "GET /Corvel/cgi-php/search.php?callsign=" + std::string(14 * 1024, 'A');
+    const std::string end = " HTTP/1.1\r\nConnection: close\r\n\r\n";
+
+    // A request, then a large head that stops short: once the request is answered, the
+    // host has read the head's bytes too (they came in one piece) and holds them.
+    const int slow = ConnectFrom("127.0.0.2", server->Port());
+    held.push_back(slow);
+    SendAll(slow, "GET /Corvel/cgi-php/search.php?callsign=BAW1 HTTP/1.1\r\n\r\n" + largeHead);
+    ASSERT_THAT(Receive(slow, "NOT FOUND::BAW1::\n"), StartsWith("HTTP/1.1 200 OK"));
+
+    EXPECT_THAT(RawExchange(server->Port(), largeHead + end, false, "127.0.0.3"),
+                StartsWith("HTTP/1.1 503 Service Unavailable"))
+        << "a second large head finds the budget spent";
+    SendAll(slow, end);
+    EXPECT_THAT(Receive(slow), StartsWith("HTTP/1.1 200 OK")) << "the first large head is served";
+    EXPECT_THAT(RawExchange(server->Port(), largeHead + end, false, "127.0.0.3"), StartsWith("HTTP/1.1 200 OK"))
+        << "its share of the budget has come back";
 }
 
 }  // namespace

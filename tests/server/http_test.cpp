@@ -7,6 +7,7 @@
 #include "http/http_server.h"
 #include "http/tls_context.h"
 #include "loopback_client.h"
+#include "protocol/field_rules.h"
 #include "support/temp_folder.h"
 #include "tls_identity.h"
 
@@ -25,14 +26,13 @@ protected:
     HttpTest() {
         host.AddController("alice");
         host.AddController("bob");
+        options.port = 0;
+        options.maxHeadBytes = 256 * 1024;
         StartServer();
     }
     ~HttpTest() override { server->Stop(); }
 
     void StartServer(TlsContext* tls = nullptr) {
-        ServerOptions options;
-        options.port = 0;
-        options.maxHeadBytes = 256 * 1024;
         server = std::make_unique<HttpServer>(
             options, [this](const Request& r) { return host.host->Handle(r); }, tls);
         std::string error;
@@ -76,6 +76,7 @@ protected:
     }
 
     HostFixture host;
+    ServerOptions options;
     std::unique_ptr<HttpServer> server;
 };
 
@@ -156,6 +157,39 @@ TEST_F(HttpTest, MalformedAndOversizedRequestsAreRefusedAndTheHostGoesOn) {
     EXPECT_TRUE(!huge || huge->status == 431) << "refused, or cut off while still sending";
     EXPECT_EQ(Body("search.php", "callsign=%ZZ"), "ERROR||Malformed escape in query||\n");
     EXPECT_EQ(Body("search.php", "callsign=BAW1"), "NOT FOUND::BAW1::\n") << "still serving";
+}
+
+// A full table of 1000 flights, each as long as the host takes a flight, every byte of it
+// one that the workstation percent-encodes: the longest poll a workstation can send.
+std::string LargestUpload() {
+    std::string record;
+    for (int field = 0; field < 16; ++field) {
+        if (field > 0) record += "||";
+        for (int i = 0; i < (field < 15 ? 63 : 64); ++i) record += "\xC3\xA9";  // é
+    }
+    std::string upload;
+    for (int flight = 0; flight < 1000; ++flight) upload += record + "::";
+    return upload;
+}
+
+TEST_F(HttpTest, PollWithTheLargestUploadIsTakenAndOneJustOverIsAnsweredWithAnError) {
+    server->Stop();
+    options = ServerOptions{};
+    options.port = 0;
+    StartServer();
+    const std::string alice = TokenOf(SignOn("alice", kShanwick));
+    const std::string largest = LargestUpload();
+    ASSERT_EQ(largest.size(), rules::kUpload.maxBytes) << "the test's upload is the largest the host takes";
+
+    const httplib::Result taken = Get("clientservice.php", PollQuery(alice, kShanwick, largest));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->status, 200);
+    EXPECT_EQ(Lines(taken->body).front(), "LIST||SHANWICK TRACK C||");
+
+    const httplib::Result over = Get("clientservice.php", PollQuery(alice, kShanwick, largest + "\xC3\xA9::"));
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->status, 200) << "a refusal the workstation reads";
+    EXPECT_EQ(over->body, "ERROR||ufds too long||\n");
 }
 
 TEST_F(HttpTest, KeepAliveServesSeveralRequestsOnOneConnection) {
