@@ -20,10 +20,16 @@
 namespace skua::server {
 
 struct HttpServer::Connection {
-    int fd = -1;
     std::string address;
     std::atomic<bool> finished{false};
-    bool settling = false;  // under the server's mutex
+    // Under the server's mutex:
+    int fd = -1;  // -1 once closed
+    bool settling = false;
+    bool awaitingRequest = true;  // TLS handshake, keep-alive wait or a head still arriving
+    std::chrono::steady_clock::time_point awaitingSince = std::chrono::steady_clock::now();
+    bool evicted = false;  // ended to make room, and no longer counted in the pool
+    // Owned by the connection's thread:
+    std::size_t headBytesHeld = 0;  // of the large-head budget
     std::thread thread;
 };
 
@@ -145,7 +151,7 @@ void HttpServer::Stop() {
     {
         std::lock_guard lock(m_mutex);
         for (auto& c : m_connections)
-            if (!c->settling) ::shutdown(c->fd, SHUT_RDWR);
+            if (!c->settling && c->fd >= 0) ::shutdown(c->fd, SHUT_RDWR);
         connections.swap(m_connections);
     }
     for (auto& c : connections) c->thread.join();
@@ -174,16 +180,15 @@ void HttpServer::AcceptLoop() {
         connection->fd = fd;
         connection->address = address;
         Connection& c = *connection;
-        std::unique_lock lock(m_mutex);
+        std::lock_guard lock(m_mutex);
         m_connections.push_back(std::move(connection));
         try {
             c.thread = std::thread([this, &c] { Serve(c); });
         } catch (const std::system_error&) {
             // No thread to be had: the connection is refused, the host goes on.
             m_connections.pop_back();
-            lock.unlock();
             ::close(fd);
-            Release(address);
+            Forget(address);
         }
     }
 }
@@ -203,24 +208,71 @@ void HttpServer::ReapFinished() {
 
 bool HttpServer::Admit(const std::string& address) {
     std::lock_guard lock(m_mutex);
-    std::size_t& fromAddress = m_perAddress[address];
-    if (m_connections.size() >= m_options.maxConnections || fromAddress >= m_options.maxConnectionsPerAddress) {
-        if (fromAddress == 0) m_perAddress.erase(address);
-        return false;
-    }
-    ++fromAddress;
+    const auto found = m_perAddress.find(address);
+    const std::size_t held = found == m_perAddress.end() ? 0 : found->second;
+    if (held >= m_options.maxConnectionsPerAddress) return false;
+    if (m_inPool >= m_options.maxConnections && !EvictFor(held)) return false;
+    ++m_perAddress[address];
+    ++m_inPool;
     return true;
 }
 
-void HttpServer::Release(const std::string& address) {
+bool HttpServer::EvictFor(std::size_t heldByNewcomer) {
+    Connection* victim = nullptr;
+    std::size_t victimHolds = heldByNewcomer;
+    for (const auto& c : m_connections) {
+        if (c->evicted || !c->awaitingRequest || c->fd < 0) continue;
+        const std::size_t holds = m_perAddress.at(c->address);
+        if (holds > victimHolds || (victim && holds == victimHolds && c->awaitingSince < victim->awaitingSince)) {
+            victim = c.get();
+            victimHolds = holds;
+        }
+    }
+    if (!victim) return false;
+    victim->evicted = true;
+    ::shutdown(victim->fd, SHUT_RDWR);  // its thread wakes, ends and closes it
+    Forget(victim->address);
+    return true;
+}
+
+void HttpServer::Forget(const std::string& address) {
+    if (--m_perAddress.at(address) == 0) m_perAddress.erase(address);
+    --m_inPool;
+}
+
+bool HttpServer::HoldHeadBytes(Connection& connection, std::size_t bufferBytes) {
+    const std::size_t needed = bufferBytes > m_options.smallHeadBytes ? bufferBytes - m_options.smallHeadBytes : 0;
+    if (needed == connection.headBytesHeld) return true;
     std::lock_guard lock(m_mutex);
-    if (--m_perAddress[address] == 0) m_perAddress.erase(address);
+    const std::size_t othersHold = m_headBytesHeld - connection.headBytesHeld;
+    if (needed > connection.headBytesHeld && othersHold + needed > m_options.largeHeadBudget) return false;
+    m_headBytesHeld = othersHold + needed;
+    connection.headBytesHeld = needed;
+    return true;
+}
+
+bool HttpServer::BeginRequest(Connection& connection) {
+    std::lock_guard lock(m_mutex);
+    connection.awaitingRequest = false;
+    return !connection.evicted;
+}
+
+void HttpServer::AwaitNextRequest(Connection& connection, std::string& buffer) {
+    // A large head leaves a large buffer behind; a keep-alive wait should not hold it.
+    if (buffer.capacity() > m_options.smallHeadBytes) buffer.shrink_to_fit();
+    HoldHeadBytes(connection, buffer.size());  // never more than before
+    std::lock_guard lock(m_mutex);
+    connection.awaitingRequest = true;
+    connection.awaitingSince = Clock::now();
 }
 
 void HttpServer::Serve(Connection& connection) {
     ServeRequests(connection);
+    HoldHeadBytes(connection, 0);
+    std::lock_guard lock(m_mutex);
     ::close(connection.fd);
-    Release(connection.address);
+    connection.fd = -1;
+    if (!connection.evicted) Forget(connection.address);
     connection.finished = true;
 }
 
@@ -267,11 +319,17 @@ void HttpServer::ServeRequests(Connection& connection) {
                 started = true;
                 deadline = Clock::now() + m_options.requestTimeout;
             }
+            if (!HoldHeadBytes(connection, buffer.size() + static_cast<std::size_t>(n))) {
+                const Response refusal = Refusal(503, "Host busy: try again later");
+                stream->WriteAll(ResponseBytes(refusal, true), Clock::now() + m_options.requestTimeout);
+                return;
+            }
             const std::size_t searched = buffer.size();
             buffer.append(chunk, static_cast<std::size_t>(n));
             headLength = HeadLength(buffer, searched);
         }
         firstRequest = false;
+        if (!BeginRequest(connection)) return;
 
         const std::optional<RequestHead> head = ParseRequestHead(std::string_view(buffer).substr(0, headLength));
         buffer.erase(0, headLength);
@@ -295,6 +353,7 @@ void HttpServer::ServeRequests(Connection& connection) {
         }
         const bool written = stream->WriteAll(ResponseBytes(response, close), Clock::now() + m_options.requestTimeout);
         if (!written || close) return;
+        AwaitNextRequest(connection, buffer);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The host's HTTP/1.1 listener. It serves GET requests only, one thread per connection,
-// with keep-alive, bounded request heads and time-outs on every wait.
+// with keep-alive, bounded request heads, time-outs on every wait, and a pool of
+// connections that no few addresses can fill.
 //
 // The host reads its own request heads rather than using a library server because a
 // workstation's poll carries its whole flight upload in the URL: up to 1000 flights,
@@ -25,7 +26,21 @@ class TlsContext;
 struct ServerOptions {
     std::string address = "127.0.0.1";
     int port = 8088;  // 0: any free port, see Port()
-    std::size_t maxHeadBytes = 1 << 20;
+    // A poll carries its flight upload in the URL: the largest the host takes is 6,150,000
+    // bytes percent-encoded (rules::kUpload). With the other values and the header fields
+    // it fits with 2 MiB to spare, so a poll somewhat over the upload limit still reaches
+    // the host and is answered with an ERROR reply the workstation reads; beyond this, 431.
+    std::size_t maxHeadBytes = 8 << 20;
+    // Heads beyond `smallHeadBytes` (a poll of a few hundred flights) share one budget, so
+    // that a pool of full-size heads cannot take gigabytes; a head that finds it spent is
+    // answered 503, which the workstation counts as a failed poll and retries.
+    std::size_t smallHeadBytes = 64 << 10;
+    std::size_t largeHeadBudget = 256 << 20;
+    // A full pool still takes a connection from an address holding fewer connections than
+    // the address holding most: the latter's connection that has waited longest for a
+    // request is ended. So a few addresses holding connections open cannot shut the others
+    // out. The share bounds what one address holds; a load run's 24 keep-alive connections
+    // fit, with room for those still closing after a handoff reply.
     std::size_t maxConnections = 512;
     std::size_t maxConnectionsPerAddress = 64;
     std::chrono::milliseconds idleTimeout{15000};      // keep-alive wait for the next request
@@ -58,7 +73,15 @@ private:
     void Settle(Connection& connection, Stream& stream, const Response& response);
     void ReapFinished();
     bool Admit(const std::string& address);
-    void Release(const std::string& address);
+    // Under the mutex.
+    bool EvictFor(std::size_t heldByNewcomer);
+    void Forget(const std::string& address);
+    // The share of the large-head budget that a head of `bufferBytes` needs; false, with
+    // the share unchanged, when the budget cannot give it.
+    bool HoldHeadBytes(Connection& connection, std::size_t bufferBytes);
+    // A head has arrived whole: false when the connection was ended meanwhile to make room.
+    bool BeginRequest(Connection& connection);
+    void AwaitNextRequest(Connection& connection, std::string& buffer);
 
     ServerOptions m_options;
     RequestHandler m_handler;
@@ -68,8 +91,10 @@ private:
     std::atomic<bool> m_stopping{false};
     std::thread m_acceptThread;
     std::mutex m_mutex;
-    std::list<std::unique_ptr<Connection>> m_connections;
-    std::map<std::string, std::size_t> m_perAddress;
+    std::list<std::unique_ptr<Connection>> m_connections;  // ended ones until reaped
+    std::map<std::string, std::size_t> m_perAddress;        // connections counted in the pool
+    std::size_t m_inPool = 0;
+    std::size_t m_headBytesHeld = 0;
 };
 
 }  // namespace skua::server

@@ -24,6 +24,13 @@ std::unique_ptr<TlsContext> TlsContext::Load(const std::string& certificateFile,
     }
     std::unique_ptr<TlsContext> context(new TlsContext(ctx));
     SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    // TLS 1.2 only with an ephemeral key exchange, so that a recorded session (a password, a
+    // token) stays closed to whoever later obtains the host's key, and with authenticated
+    // encryption rather than CBC and a MAC. Every TLS 1.3 suite has both already.
+    if (SSL_CTX_set_cipher_list(ctx, "ECDHE+AESGCM:ECDHE+CHACHA20") != 1) {
+        error = LastTlsError("TLS set-up failed");
+        return nullptr;
+    }
     // A workstation that closes without close_notify still ends its data in order.
     SSL_CTX_set_options(ctx, SSL_OP_IGNORE_UNEXPECTED_EOF | SSL_OP_NO_RENEGOTIATION);
     SSL_CTX_set_mode(ctx, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);

@@ -1,6 +1,12 @@
 #include "store/database.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "store/schema.h"
 
@@ -9,6 +15,21 @@ namespace {
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
     throw StoreError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+// The database holds the controllers' password hashes. SQLite gives the files it keeps
+// beside the database (rollback journal, WAL and its index) the database's own mode, so a
+// database made for the owner only keeps them so too; files left by an earlier host, as a
+// killed one leaves its WAL, are tightened along with it.
+void KeepToOwner(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) throw StoreError("Cannot open database " + path + ": " + std::strerror(errno));
+    ::close(fd);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::string file = path + suffix;
+        if (::chmod(file.c_str(), 0600) != 0 && errno != ENOENT)
+            throw StoreError("Cannot make " + file + " readable by its owner only: " + std::strerror(errno));
+    }
 }
 
 }  // namespace
@@ -85,6 +106,7 @@ std::int64_t Transaction::LastInsertId() const {
 }
 
 std::unique_ptr<Database> Database::Open(const std::string& path) {
+    KeepToOwner(path);
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -74,7 +74,8 @@ private:
 
 class Database {
 public:
-    // Opens or creates the database and its tables; throws StoreError.
+    // Opens or creates the database and its tables, the file readable by its owner only;
+    // throws StoreError.
     static std::unique_ptr<Database> Open(const std::string& path);
     ~Database();
     Database(const Database&) = delete;

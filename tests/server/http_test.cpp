@@ -1,9 +1,4 @@
 // The host on a loopback port, spoken to over HTTP the way workstations speak to it.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <httplib.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +6,8 @@
 #include "host_fixture.h"
 #include "http/http_server.h"
 #include "http/tls_context.h"
+#include "loopback_client.h"
+#include "protocol/field_rules.h"
 #include "support/temp_folder.h"
 #include "tls_identity.h"
 
@@ -24,45 +21,18 @@ using ::testing::StartsWith;
 constexpr const char* kShanwick = "SHANWICK TRACK C";
 constexpr const char* kGander = "CORVEL";
 
-// Sends `bytes` on a fresh connection and gives everything the host sends back until it
-// closes. With `reset`, the connection is dropped with a reset once the reply is in.
-std::string RawExchange(int port, const std::string& bytes, bool reset = false) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    timeval timeout{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return "no connection";
-    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    std::string received;
-    char chunk[4096];
-    for (ssize_t n; (n = ::recv(fd, chunk, sizeof chunk, 0)) > 0;) {
-        received.append(chunk, static_cast<std::size_t>(n));
-        if (reset && received.find("||\n") != std::string::npos && received.ends_with("||\n")) break;
-    }
-    if (reset) {
-        linger abort{1, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    }
-    ::close(fd);
-    return received;
-}
-
 class HttpTest : public ::testing::Test {
 protected:
     HttpTest() {
         host.AddController("alice");
         host.AddController("bob");
+        options.port = 0;
+        options.maxHeadBytes = 256 * 1024;
         StartServer();
     }
     ~HttpTest() override { server->Stop(); }
 
     void StartServer(TlsContext* tls = nullptr) {
-        ServerOptions options;
-        options.port = 0;
-        options.maxHeadBytes = 256 * 1024;
         server = std::make_unique<HttpServer>(
             options, [this](const Request& r) { return host.host->Handle(r); }, tls);
         std::string error;
@@ -106,6 +76,7 @@ protected:
     }
 
     HostFixture host;
+    ServerOptions options;
     std::unique_ptr<HttpServer> server;
 };
 
@@ -186,6 +157,39 @@ TEST_F(HttpTest, MalformedAndOversizedRequestsAreRefusedAndTheHostGoesOn) {
     EXPECT_TRUE(!huge || huge->status == 431) << "refused, or cut off while still sending";
     EXPECT_EQ(Body("search.php", "callsign=%ZZ"), "ERROR||Malformed escape in query||\n");
     EXPECT_EQ(Body("search.php", "callsign=BAW1"), "NOT FOUND::BAW1::\n") << "still serving";
+}
+
+// A full table of 1000 flights, each as long as the host takes a flight, every byte of it
+// one that the workstation percent-encodes: the longest poll a workstation can send.
+std::string LargestUpload() {
+    std::string record;
+    for (int field = 0; field < 16; ++field) {
+        if (field > 0) record += "||";
+        for (int i = 0; i < (field < 15 ? 63 : 64); ++i) record += "\xC3\xA9";  // é
+    }
+    std::string upload;
+    for (int flight = 0; flight < 1000; ++flight) upload += record + "::";
+    return upload;
+}
+
+TEST_F(HttpTest, PollWithTheLargestUploadIsTakenAndOneJustOverIsAnsweredWithAnError) {
+    server->Stop();
+    options = ServerOptions{};
+    options.port = 0;
+    StartServer();
+    const std::string alice = TokenOf(SignOn("alice", kShanwick));
+    const std::string largest = LargestUpload();
+    ASSERT_EQ(largest.size(), rules::kUpload.maxBytes) << "the test's upload is the largest the host takes";
+
+    const httplib::Result taken = Get("clientservice.php", PollQuery(alice, kShanwick, largest));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->status, 200);
+    EXPECT_EQ(Lines(taken->body).front(), "LIST||SHANWICK TRACK C||");
+
+    const httplib::Result over = Get("clientservice.php", PollQuery(alice, kShanwick, largest + "\xC3\xA9::"));
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->status, 200) << "a refusal the workstation reads";
+    EXPECT_EQ(over->body, "ERROR||ufds too long||\n");
 }
 
 TEST_F(HttpTest, KeepAliveServesSeveralRequestsOnOneConnection) {

@@ -1,23 +1,15 @@
 #include "loopback_host.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
+#include "loopback_client.h"
+
 namespace skua::server::test {
 namespace {
-
-sockaddr_in LoopbackAddress(const std::string& address, int port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    ::inet_pton(AF_INET, address.c_str(), &a.sin_addr);
-    return a;
-}
 
 // The status and body of one reply read as far as its Content-Length, as a workstation
 // reads it before it closes the connection.
@@ -50,19 +42,11 @@ LoopbackHost::LoopbackHost(HostConfig config, HashCost checkCost) : HostFixture(
 LoopbackHost::~LoopbackHost() { m_server->Stop(); }
 
 Response LoopbackHost::Get(const std::string& script, const std::string& query, const std::string& address) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    timeval timeout{30, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    const sockaddr_in from = LoopbackAddress(address, 0);
-    const sockaddr_in to = LoopbackAddress("127.0.0.1", m_server->Port());
-    Response reply{0, "no connection", {}};
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
-        const std::string request = "GET /Corvel/cgi-php/" + script + "?" + query +
-                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
-        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-        reply = ReadReply(fd);
-    }
+    const int fd = ConnectFrom(address, m_server->Port());
+    if (fd < 0) return {0, "no connection", {}};
+    SendAll(fd, "GET /Corvel/cgi-php/" + script + "?" + query +
+                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    Response reply = ReadReply(fd);
     ::close(fd);
     return reply;
 }

@@ -5,12 +5,13 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 
 namespace skua::server::test {
 
-TlsIdentity MakeSelfSignedIdentity(const std::filesystem::path& folder) {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
+TlsIdentity MakeSelfSignedIdentity(const std::filesystem::path& folder, KeyKind kind) {
+    EVP_PKEY* key = kind == KeyKind::Ec ? EVP_EC_gen("P-256") : EVP_RSA_gen(2048);
     X509* cert = X509_new();
     if (!key || !cert) throw std::runtime_error("cannot make a test identity");
     X509_set_version(cert, 2);

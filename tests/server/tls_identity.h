@@ -9,6 +9,10 @@ struct TlsIdentity {
     std::filesystem::path key;
 };
 
-TlsIdentity MakeSelfSignedIdentity(const std::filesystem::path& folder);
+// The two kinds of key a host's certificate carries: the key decides which TLS 1.2 suites
+// can be agreed at all (ECDHE-ECDSA or ECDHE-RSA, and RSA key exchange only with RSA).
+enum class KeyKind { Ec, Rsa };
+
+TlsIdentity MakeSelfSignedIdentity(const std::filesystem::path& folder, KeyKind kind = KeyKind::Ec);
 
 }  // namespace skua::server::test
