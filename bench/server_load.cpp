@@ -37,7 +37,7 @@
 
 #include <httplib.h>
 
-#include "core/facility_ids.h"
+#include "wire/facility_ids.h"
 #include "http/query.h"
 #include "security/credentials.h"
 #include "store/accounts.h"

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "protocol/split.h"
+#include "wire/flight_layouts.h"
+#include "wire/split.h"
 
 namespace skua::server {
 
 std::string CheckFlightUpload(std::string_view upload, int& flightCount) {
-    constexpr std::size_t kFields = 16;
     flightCount = 0;
     if (upload.empty()) return "";
-    const std::vector<std::string_view> records = SplitAll(upload, "::");
+    const std::vector<std::string_view> records = SplitAll(upload, kRecordSeparator);
     if (!records.back().empty()) return "Flight upload does not end with \"::\"";
     const std::size_t count = records.size() - 1;
     if (count > static_cast<std::size_t>(kMaxUploadFlights))
@@ -19,10 +19,10 @@ std::string CheckFlightUpload(std::string_view upload, int& flightCount) {
         const std::string_view record = records[i];
         const std::string number = std::to_string(i + 1);
         if (record.size() > kMaxUploadRecordBytes) return "Flight " + number + " of the upload is too long";
-        const std::size_t fields = SplitAll(record, "||").size();
-        if (fields != kFields)
-            return "Flight " + number + " of the upload has " + std::to_string(fields) +
-                   " fields instead of 16 (a \"::\" or \"||\" typed in a field?)";
+        const std::size_t fields = SplitAll(record, kFieldSeparator).size();
+        if (fields != kFlightRecord.size())
+            return "Flight " + number + " of the upload has " + std::to_string(fields) + " fields instead of " +
+                   std::to_string(kFlightRecord.size()) + " (a \"::\" or \"||\" typed in a field?)";
     }
     flightCount = static_cast<int>(count);
     return "";

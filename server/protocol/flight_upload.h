@@ -1,6 +1,7 @@
 #pragma once
-// The flight upload of a poll ("ufds"): one record per held flight, each of 16 fields
-// joined by "||" and followed by "::"; "" when the controller holds no flight.
+// The flight upload of a poll ("ufds"): one flight record per held flight (the layout
+// shared with the workstation), its fields joined by "||" and followed by "::"; "" when the
+// controller holds no flight.
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The handoff message a workstation sends and the host delivers unchanged:
-// "HANDOFF||" sender "||" receiver "||" then the 17 fields of the flight's handoff record,
-// each followed by "||". Split on "||" it has 21 pieces, the last one empty.
+// "HANDOFF||" sender "||" receiver "||" then the fields of the flight's handoff record,
+// each followed by "||" (the layout shared with the workstation).
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "service/endpoints.h"
 
-#include "core/facility_ids.h"
+#include "wire/facility_ids.h"
 #include "protocol/program_version.h"
 #include "protocol/reply.h"
 #include "security/credentials.h"

@@ -1,6 +1,8 @@
 #include "record_layout.h"
 
 #include <charconv>
+#include <cstdint>
+#include <variant>
 
 #include "coordinate_fix.h"
 #include "field_text.h"
@@ -9,6 +11,46 @@
 namespace skua {
 
 namespace {
+
+// How a field of a layout is kept in the flight table.
+struct TextField {
+    std::string FlightSlot::*member;
+};
+struct RoutePointField {
+    std::string FlightSlot::*member;
+};
+struct WholeNumberField {
+    int16_t FlightSlot::*member;
+    int16_t max;  // the highest sound value
+};
+struct EmptyColumn {};
+using RecordField = std::variant<TextField, RoutePointField, WholeNumberField, EmptyColumn>;
+
+RecordField FieldOf(FlightField field) {
+    switch (field) {
+        case FlightField::Flightnum: return TextField{&FlightSlot::Flightnum};
+        case FlightField::WPT1: return RoutePointField{&FlightSlot::WPT1};
+        case FlightField::WPT1Z: return TextField{&FlightSlot::WPT1Z};
+        case FlightField::FL: return TextField{&FlightSlot::FL};
+        case FlightField::Mach: return TextField{&FlightSlot::Mach};
+        case FlightField::WPT2: return RoutePointField{&FlightSlot::WPT2};
+        case FlightField::WPT2Z: return TextField{&FlightSlot::WPT2Z};
+        case FlightField::WPT3: return RoutePointField{&FlightSlot::WPT3};
+        case FlightField::EastWest: return TextField{&FlightSlot::EastWest};
+        case FlightField::Inbound: return WholeNumberField{&FlightSlot::Inbound, 1};
+        case FlightField::Fplan: return TextField{&FlightSlot::Fplan};
+        case FlightField::Track: return TextField{&FlightSlot::Track};
+        case FlightField::SELCAL: return TextField{&FlightSlot::SELCAL};
+        case FlightField::OrigDest: return TextField{&FlightSlot::OrigDest};
+        case FlightField::EQPT: return TextField{&FlightSlot::EQPT};
+        case FlightField::Notes: return TextField{&FlightSlot::Notes};
+        case FlightField::HandoffState: return WholeNumberField{&FlightSlot::HandoffState, 3};
+        case FlightField::HandoffFacility: return TextField{&FlightSlot::HandoffFacility};
+        case FlightField::HandoffTime: return TextField{&FlightSlot::HandoffTime};
+        case FlightField::None: return EmptyColumn{};
+    }
+    return EmptyColumn{};
+}
 
 template <class... F>
 struct Overloaded : F... {
@@ -28,29 +70,29 @@ int16_t ReadWholeNumber(std::string_view piece, int16_t max) {
 
 }  // namespace
 
-std::string BuildRecord(RecordLayout layout, const FlightSlot& flight, std::string_view separator,
+std::string BuildRecord(FlightLayout layout, const FlightSlot& flight, std::string_view separator,
                         bool terminateEach) {
     std::string record;
     for (size_t i = 0; i < layout.size(); ++i) {
         if (i > 0 && !terminateEach) record += separator;
         std::visit(Overloaded{
-                       [&](std::string FlightSlot::*text) { record += StorableText(flight.*text); },
+                       [&](TextField text) { record += StorableText(flight.*text.member); },
                        [&](RoutePointField point) { record += StorableText(flight.*point.member); },
                        [&](WholeNumberField number) { record += std::to_string(flight.*number.member); },
                        [](EmptyColumn) {},
                    },
-                   layout[i]);
+                   FieldOf(layout[i]));
         if (terminateEach) record += separator;
     }
     return record;
 }
 
-std::optional<FlightSlot> ReadRecord(RecordLayout layout, std::span<const std::string_view> pieces) {
+std::optional<FlightSlot> ReadRecord(FlightLayout layout, std::span<const std::string_view> pieces) {
     if (pieces.size() < layout.size()) return std::nullopt;
     FlightSlot flight;
     for (size_t i = 0; i < layout.size(); ++i) {
         std::visit(Overloaded{
-                       [&](std::string FlightSlot::*text) { flight.*text = StorableText(pieces[i]); },
+                       [&](TextField text) { flight.*text.member = StorableText(pieces[i]); },
                        [&](RoutePointField point) {
                            flight.*point.member = CanonicalRoutePoint(StorableText(pieces[i]));
                        },
@@ -59,31 +101,21 @@ std::optional<FlightSlot> ReadRecord(RecordLayout layout, std::span<const std::s
                        },
                        [](EmptyColumn) {},
                    },
-                   layout[i]);
+                   FieldOf(layout[i]));
     }
     return flight;
 }
 
-void CopyRecordFields(RecordLayout layout, const FlightSlot& from, FlightSlot& to) {
-    for (const RecordField& field : layout) {
+void CopyRecordFields(FlightLayout layout, const FlightSlot& from, FlightSlot& to) {
+    for (const FlightField field : layout) {
         std::visit(Overloaded{
-                       [&](std::string FlightSlot::*text) { to.*text = from.*text; },
+                       [&](TextField text) { to.*text.member = from.*text.member; },
                        [&](RoutePointField point) { to.*point.member = from.*point.member; },
                        [&](WholeNumberField number) { to.*number.member = from.*number.member; },
                        [](EmptyColumn) {},
                    },
-                   field);
+                   FieldOf(field));
     }
-}
-
-std::vector<std::string_view> SplitAll(std::string_view text, std::string_view delimiter) {
-    std::vector<std::string_view> pieces;
-    if (delimiter.empty()) return {text};
-    size_t start = 0;
-    for (size_t pos; (pos = text.find(delimiter, start)) != std::string_view::npos; start = pos + delimiter.size())
-        pieces.push_back(text.substr(start, pos - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
 }
 
 std::vector<std::string_view> SplitAtLineEnds(std::string_view text) {

@@ -5,7 +5,7 @@
 
 namespace skua {
 
-RecordsPlaced PlaceRecords(std::span<const std::string_view> records, const RecordReader& read, RecordLayout layout,
+RecordsPlaced PlaceRecords(std::span<const std::string_view> records, const RecordReader& read, FlightLayout layout,
                            FlightStore& flights) {
     RecordsPlaced outcome;
     // Callsigns in the table, and the next slot to try: nothing frees a slot meanwhile, so

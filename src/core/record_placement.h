@@ -29,7 +29,7 @@ using RecordReader = std::function<std::optional<FlightSlot>(std::string_view)>;
 // Each sound record goes into the lowest free slot, in file order, which is cleared first
 // and then takes the layout's fields. Empty records and records without a callsign name no
 // flight and are passed over silently. A flight already in the table is never overwritten.
-RecordsPlaced PlaceRecords(std::span<const std::string_view> records, const RecordReader& read, RecordLayout layout,
+RecordsPlaced PlaceRecords(std::span<const std::string_view> records, const RecordReader& read, FlightLayout layout,
                            FlightStore& flights);
 
 }  // namespace skua

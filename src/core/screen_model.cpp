@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "facility_ids.h"
 #include "text.h"
+#include "wire/facility_ids.h"
 
 namespace skua {
 

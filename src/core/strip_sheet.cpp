@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "record_layout.h"
+#include "wire/split.h"
 
 namespace skua {
 
@@ -16,20 +17,14 @@ constexpr std::array<std::string_view, 3> kHeadings{
     "NAT,Callsign,Present,Z Time,FL,Mach,Waypoint,Z Time,Waypoint,SELCAL,Other Details",
 };
 
-constexpr std::array<RecordField, 17> kRowColumns{
-    &FlightSlot::Track, &FlightSlot::Flightnum, &FlightSlot::SELCAL, &FlightSlot::EQPT,
-    EmptyColumn{},      EmptyColumn{},          EmptyColumn{},       RoutePointField{&FlightSlot::WPT1},
-    &FlightSlot::WPT1Z, &FlightSlot::FL,        &FlightSlot::Mach,   RoutePointField{&FlightSlot::WPT2},
-    &FlightSlot::WPT2Z, RoutePointField{&FlightSlot::WPT3},      EmptyColumn{},       EmptyColumn{},
-    &FlightSlot::Notes,
+using enum FlightField;
+
+constexpr std::array kRowColumns{
+    Track, Flightnum, SELCAL, EQPT, None, None, None, WPT1, WPT1Z, FL, Mach, WPT2, WPT2Z, WPT3, None, None, Notes,
 };
 
-constexpr std::array<RecordField, 11> kImportFields{
-    &FlightSlot::Track, &FlightSlot::Flightnum, RoutePointField{&FlightSlot::WPT1}, &FlightSlot::WPT1Z,
-    &FlightSlot::FL,    &FlightSlot::Mach,      RoutePointField{&FlightSlot::WPT2}, &FlightSlot::WPT2Z,
-    RoutePointField{&FlightSlot::WPT3},  &FlightSlot::SELCAL,    &FlightSlot::Notes,
-};
-constexpr RecordLayout kImportLayout{kImportFields};
+constexpr std::array kImportFields{Track, Flightnum, WPT1, WPT1Z, FL, Mach, WPT2, WPT2Z, WPT3, SELCAL, Notes};
+constexpr FlightLayout kImportLayout{kImportFields};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/reply_text.h"
 #include "core/text.h"
 #include "core/url_text.h"
+#include "wire/split.h"
 #include "ops/oceanic_route_fill.h"
 #include "service_reply.h"
 

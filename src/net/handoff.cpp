@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/url_text.h"
 #include "core/zulu.h"
+#include "wire/split.h"
 #include "flight_upload.h"
 #include "ops/open_flight.h"
 #include "views/flight_lists.h"
@@ -15,8 +16,6 @@ namespace skua {
 
 namespace {
 
-constexpr size_t kHandoffFields = 21;  // "HANDOFF", sender, receiver, 17 record fields, ""
-constexpr size_t kRecordStart = 3;
 constexpr size_t kOnlineEntriesOffered = 100;
 
 void Stop(StationContext& ctx, std::string text, std::string title) {
@@ -54,7 +53,7 @@ void cmdHandoffOK_Click(StationContext& ctx, ctl_AsyncDownload& adlHandoff) {
     const std::string receiver = s.listHandoff.CurrentText();
     if (st.HandoffRecord.empty()) return;
 
-    st.HandoffMessage = "HANDOFF||" + st.FacilityID + "||" + receiver + "||" + st.HandoffRecord;
+    st.HandoffMessage = std::string(kHandoffCommand) + "||" + st.FacilityID + "||" + receiver + "||" + st.HandoffRecord;
     adlHandoff.Download(ctx.settings.ServiceBase() + "handoff.php?handoff=" + PercentEncode(Trim(st.HandoffMessage)) +
                         "&auth=" + PercentEncode(s.txtNetworkAuth.text));
 
@@ -78,7 +77,7 @@ void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
     const std::string message = QueryValue(prop.PropertyName, "handoff");
     const std::vector<std::string_view> fields = SplitAll(message, "||");
     const std::string receiver = fields.size() > 2 ? std::string(fields[2]) : std::string();
-    const std::string callsign = fields.size() > kRecordStart ? std::string(fields[kRecordStart]) : std::string();
+    const std::string callsign = fields.size() > kHandoffRecordStart ? std::string(fields[kHandoffRecordStart]) : std::string();
 
     s.frameHandoff.visible = false;
     if (const std::optional<int> slot = ctx.flights.FindSlotByCallsign(callsign)) {
@@ -95,8 +94,8 @@ void ReceiveHandoff(StationContext& ctx, const std::string& line) {
     const std::optional<int> slot = ctx.flights.FirstFreeSlot();
     if (!slot) return;
     const std::vector<std::string_view> fields = SplitAll(line, "||");
-    if (fields.size() < kHandoffFields || HasBinaryBytes(line)) return;
-    const std::span<const std::string_view> record(fields.begin() + kRecordStart, fields.end());
+    if (fields.size() < kHandoffMessagePieces || HasBinaryBytes(line)) return;
+    const std::span<const std::string_view> record(fields.begin() + kHandoffRecordStart, fields.end());
     std::optional<FlightSlot> flight = ReadRecord(kFlightRecord, record);
     if (!flight || Trim(flight->Flightnum).empty() || ctx.flights.FindSlotByCallsign(flight->Flightnum)) return;
 

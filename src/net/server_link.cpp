@@ -3,6 +3,7 @@
 #include "core/record_layout.h"
 #include "core/reply_text.h"
 #include "core/url_text.h"
+#include "wire/split.h"
 #include "core/version.h"
 #include "flight_upload.h"
 #include "handoff.h"

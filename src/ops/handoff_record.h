@@ -1,8 +1,7 @@
 #pragma once
 // The flight shown in the flight form as one record, kept for a handoff to another
-// controller: Flightnum, WPT1, WPT1Z, FL, Mach, WPT2, WPT2Z, WPT3, EastWest, Inbound ("0"
-// or "1"), Fplan, Track, SELCAL, OrigDest, EQPT, Notes, HandoffFacility, each followed by
-// "||". Fields go in as stored: what the form stores never holds a separator.
+// controller: the handoff record (the flight record and HandoffFacility), each field
+// followed by "||" and cleaned like every other record's.
 #include <string>
 
 #include "core/flight_store.h"

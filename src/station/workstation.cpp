@@ -1,6 +1,6 @@
 #include "workstation.h"
 
-#include "core/facility_ids.h"
+#include "wire/facility_ids.h"
 #include "core/version.h"
 #include "fix_file_load.h"
 #include "screen_arrangement.h"

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/facility_ids.h"
+#include "wire/facility_ids.h"
 #include "loopback_host.h"
 #include "store/handoff_queue.h"
 #include "store/sessions.h"

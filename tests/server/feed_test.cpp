@@ -8,7 +8,7 @@
 #include "feed/pilot_index.h"
 #include "feed/search_reply.h"
 #include "feed/waypoint_fix_finder.h"
-#include "protocol/split.h"
+#include "wire/split.h"
 
 namespace skua::server {
 namespace {
