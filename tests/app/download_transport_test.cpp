@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QSslCertificate>
@@ -27,6 +28,9 @@ QCoreApplication& App() { return test::CoreApp(); }
 
 constexpr int kWaitMs = 15000;
 const std::string kTracks = "A ERAKA 6020 6130 6140 6050 MOATT LOMTA\nB GOMUP 5920 6030\n";
+
+// Body bytes that the 500 MB pages handed to their connection: how far the reader let them go.
+std::atomic<int64_t> g_oversizeSent{0};
 
 std::unique_ptr<httplib::Server> TrackServer(std::unique_ptr<httplib::Server> server) {
     server->Get("/tracks", [](const httplib::Request&, httplib::Response& res) {
@@ -63,6 +67,38 @@ std::unique_ptr<httplib::Server> TrackServer(std::unique_ptr<httplib::Server> se
             return sink.write(block.data(), block.size());
         });
     });
+    // 500 MB written as fast as the reader takes it, its length announced or not.
+    auto oversize = [](httplib::DataSink& sink) {
+        const std::string block(64 * 1024, 'z');
+        if (!sink.write(block.data(), block.size())) return false;
+        g_oversizeSent += static_cast<int64_t>(block.size());
+        if (g_oversizeSent >= 500'000'000) sink.done();
+        return true;
+    };
+    server->Get("/huge", [oversize](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [oversize](size_t, httplib::DataSink& sink) { return oversize(sink); });
+    });
+    // The body held back longer than the tests' silence limit: only the announced length
+    // can tell the reader in time.
+    server->Get("/huge-announced", [oversize](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(500'000'000, "text/plain",
+                                 [oversize, held = false](size_t, size_t, httplib::DataSink& sink) mutable {
+                                     if (!held) std::this_thread::sleep_for(1500ms);
+                                     held = true;
+                                     return oversize(sink);
+                                 });
+    });
+    // A byte every quarter second: never silent for long, never complete.
+    server->Get("/drip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [drops = 0](size_t, httplib::DataSink& sink) mutable {
+            std::this_thread::sleep_for(250ms);
+            if (++drops > 60) {  // stops by itself should the reader never hang up
+                sink.done();
+                return true;
+            }
+            return sink.write(".", 1);
+        });
+    });
     auto counter = std::make_shared<std::atomic<int>>(0);
     server->Get("/count", [counter](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::to_string(++*counter), "text/plain");
@@ -97,7 +133,8 @@ struct DownloadTransportTest : ::testing::Test {
 
     QCoreApplication& app = App();  // before any network object
     test::LoopbackServer http{TrackServer(std::make_unique<httplib::Server>())};
-    QtDownloadTransport transport{DownloadLimits{1000ms, 4 * 1024 * 1024}};
+    // Short limits, so a test of them takes seconds; the cap as the workstation has it.
+    QtDownloadTransport transport{DownloadLimits{.silence = 1s, .total = 2s, .maxBodyBytes = 4 * 1024 * 1024}};
 };
 
 TEST_F(DownloadTransportTest, EachOutcomeEndsInOneFinishedEventOnTheUserInterfaceThread) {
@@ -117,6 +154,8 @@ TEST_F(DownloadTransportTest, EachOutcomeEndsInOneFinishedEventOnTheUserInterfac
          "Reply larger than 4 MiB"},
         {"connection refused", at(closed), kAsyncStatusError, "Connection refused"},
         {"server that never answers", at(silent), kAsyncStatusError, "No answer from the server within 1 s"},
+        {"server that drips a byte every 250 ms", Url("/drip"), kAsyncStatusError,
+         "No complete reply from the server within 2 s"},
         {"not a web address", "file:///etc/passwd", kAsyncStatusError, "Not an http or https address"},
     };
     for (const Case& c : cases) {
@@ -130,6 +169,23 @@ TEST_F(DownloadTransportTest, EachOutcomeEndsInOneFinishedEventOnTheUserInterfac
         EXPECT_TRUE(r.onUiThread) << c.name;
         EXPECT_TRUE(r.adl.CurrentDownloads().empty()) << c.name;
         EXPECT_EQ(transport.PendingCount(), 0u) << c.name;
+    }
+}
+
+TEST_F(DownloadTransportTest, OversizeReplyIsRefusedBeforeMuchMoreThanTheCapComesIn) {
+    // The 500 MB a server could push past a reader that does not hold back: everything
+    // beyond the cap is the connection's buffers in the kernel, a few MiB on loopback.
+    constexpr int64_t kSentAtMost = 4 * 1024 * 1024 + 16 * 1024 * 1024;
+    for (const char* path : {"/huge-announced", "/huge"}) {
+        g_oversizeSent = 0;
+        {
+            test::LoopbackServer server{TrackServer(std::make_unique<httplib::Server>())};
+            Recorder r(transport);
+            r.adl.Download("http://127.0.0.1:" + std::to_string(server.port()) + path);
+            ASSERT_TRUE(r.WaitForFinished(1)) << path;
+            EXPECT_EQ(r.finished[0].Status, "Reply larger than 4 MiB") << path;
+        }  // the page has stopped writing once its server is gone
+        EXPECT_LE(g_oversizeSent, kSentAtMost) << path;
     }
 }
 
@@ -170,7 +226,7 @@ TEST_F(DownloadTransportTest, DownloadStartedInsideFinishedCompletesToo) {
 TEST_F(DownloadTransportTest, CancelAndTeardownStopPendingReadsWithoutEvents) {
     test::SilentPort silent(true);
     const std::string base = "http://127.0.0.1:" + std::to_string(silent.port());
-    QtDownloadTransport patient{DownloadLimits{20s, 4 * 1024 * 1024}};
+    QtDownloadTransport patient{DownloadLimits{.silence = 20s, .total = 20s}};
     {
         Recorder r(patient);
         r.adl.Download(base + "/one");
