@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
-#include <thread>
 
 #include <QCoreApplication>
 #include <QSslCertificate>
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/core_app.h"
+#include "../support/hostile_pages.h"
 #include "../support/temp_folder.h"
 #include "loopback_server.h"
 #include "net/ctl_async_download.h"
@@ -29,10 +29,9 @@ QCoreApplication& App() { return test::CoreApp(); }
 constexpr int kWaitMs = 15000;
 const std::string kTracks = "A ERAKA 6020 6130 6140 6050 MOATT LOMTA\nB GOMUP 5920 6030\n";
 
-// Body bytes that the 500 MB pages handed to their connection: how far the reader let them go.
-std::atomic<int64_t> g_oversizeSent{0};
-
-std::unique_ptr<httplib::Server> TrackServer(std::unique_ptr<httplib::Server> server) {
+std::unique_ptr<httplib::Server> TrackServer(
+    std::unique_ptr<httplib::Server> server,
+    std::shared_ptr<std::atomic<int64_t>> hugeSent = std::make_shared<std::atomic<int64_t>>(0)) {
     server->Get("/tracks", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(kTracks, "text/plain");
     });
@@ -67,38 +66,7 @@ std::unique_ptr<httplib::Server> TrackServer(std::unique_ptr<httplib::Server> se
             return sink.write(block.data(), block.size());
         });
     });
-    // 500 MB written as fast as the reader takes it, its length announced or not.
-    auto oversize = [](httplib::DataSink& sink) {
-        const std::string block(64 * 1024, 'z');
-        if (!sink.write(block.data(), block.size())) return false;
-        g_oversizeSent += static_cast<int64_t>(block.size());
-        if (g_oversizeSent >= 500'000'000) sink.done();
-        return true;
-    };
-    server->Get("/huge", [oversize](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("text/plain", [oversize](size_t, httplib::DataSink& sink) { return oversize(sink); });
-    });
-    // The body held back longer than the tests' silence limit: only the announced length
-    // can tell the reader in time.
-    server->Get("/huge-announced", [oversize](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(500'000'000, "text/plain",
-                                 [oversize, held = false](size_t, size_t, httplib::DataSink& sink) mutable {
-                                     if (!held) std::this_thread::sleep_for(1500ms);
-                                     held = true;
-                                     return oversize(sink);
-                                 });
-    });
-    // A byte every quarter second: never silent for long, never complete.
-    server->Get("/drip", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("text/plain", [drops = 0](size_t, httplib::DataSink& sink) mutable {
-            std::this_thread::sleep_for(250ms);
-            if (++drops > 60) {  // stops by itself should the reader never hang up
-                sink.done();
-                return true;
-            }
-            return sink.write(".", 1);
-        });
-    });
+    test::AddHostilePages(*server, std::move(hugeSent), 1500ms);  // held back past the silence limit of 1 s
     auto counter = std::make_shared<std::atomic<int>>(0);
     server->Get("/count", [counter](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::to_string(++*counter), "text/plain");
@@ -177,15 +145,15 @@ TEST_F(DownloadTransportTest, OversizeReplyIsRefusedBeforeMuchMoreThanTheCapCome
     // beyond the cap is the connection's buffers in the kernel, a few MiB on loopback.
     constexpr int64_t kSentAtMost = 4 * 1024 * 1024 + 16 * 1024 * 1024;
     for (const char* path : {"/huge-announced", "/huge"}) {
-        g_oversizeSent = 0;
+        auto sent = std::make_shared<std::atomic<int64_t>>(0);
         {
-            test::LoopbackServer server{TrackServer(std::make_unique<httplib::Server>())};
+            test::LoopbackServer server{TrackServer(std::make_unique<httplib::Server>(), sent)};
             Recorder r(transport);
             r.adl.Download("http://127.0.0.1:" + std::to_string(server.port()) + path);
             ASSERT_TRUE(r.WaitForFinished(1)) << path;
             EXPECT_EQ(r.finished[0].Status, "Reply larger than 4 MiB") << path;
         }  // the page has stopped writing once its server is gone
-        EXPECT_LE(g_oversizeSent, kSentAtMost) << path;
+        EXPECT_LE(*sent, kSentAtMost) << path;
     }
 }
 
