@@ -1,6 +1,6 @@
 #pragma once
-// The two outlets of every operational line: the history list on the screen (this run)
-// and the log file "skua.log" in the working folder (all runs).
+// The two outlets of every operational line: the history list on the screen (the most
+// recent lines of this run) and the log file "skua.log" in the working folder (all runs).
 #include <filesystem>
 #include <string>
 
