@@ -1,5 +1,6 @@
 #include "feed/feed_source.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -8,9 +9,24 @@
 namespace skua::server {
 namespace {
 
-constexpr std::size_t kLargestFeedBytes = 64u << 20;
+using SteadyClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-std::string ReadFile(const std::string& path, std::string& error) {
+constexpr int kMostRedirects = 5;
+
+std::string SecondsText(std::chrono::milliseconds time) {
+    std::ostringstream text;
+    text << std::chrono::duration<double>(time).count();
+    return text.str();
+}
+
+std::string MebibytesText(std::size_t bytes) {
+    std::ostringstream text;
+    text << static_cast<double>(bytes) / (1024.0 * 1024.0);
+    return text.str();
+}
+
+std::string ReadFile(const std::string& path, std::size_t maxBytes, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot open " + path;
@@ -18,38 +34,124 @@ std::string ReadFile(const std::string& path, std::string& error) {
     }
     std::ostringstream text;
     text << file.rdbuf();
-    if (text.str().size() > kLargestFeedBytes) error = "feed file too large";
+    if (text.str().size() > maxBytes) error = "feed file too large";
     return text.str();
 }
 
-std::string ReadUrl(const std::string& url, std::string& error) {
-    const std::size_t hostStart = url.find("://") + 3;
-    const std::size_t pathStart = url.find('/', hostStart);
-    const std::string origin = url.substr(0, pathStart);
-    const std::string path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
-    httplib::Client client(origin);
-    client.set_connection_timeout(10);
-    client.set_read_timeout(30);
-    client.set_follow_location(true);
-    std::string body;
-    const auto result = client.Get(path.c_str(), [&](const char* data, std::size_t length) {
-        body.append(data, length);
-        return body.size() <= kLargestFeedBytes;
-    });
-    if (!result) {
-        error = "cannot fetch " + url + ": " + httplib::to_string(result.error());
-        return "";
+// Stops a client's request from a thread of its own once the deadline has passed: the only
+// way to end a read that a server keeps alive a byte at a time. A stop that comes before
+// the request has its connection does nothing, so it is repeated until the request ends.
+class Watchdog {
+public:
+    Watchdog(httplib::Client& client, SteadyClock::time_point deadline)
+        : m_thread([this, &client, deadline] {
+              std::unique_lock lock(m_mutex);
+              if (m_wake.wait_until(lock, deadline, [this] { return m_done; })) return;
+              m_fired = true;
+              do {
+                  lock.unlock();
+                  client.stop();
+                  lock.lock();
+              } while (!m_wake.wait_for(lock, 50ms, [this] { return m_done; }));
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
     }
-    if (result->status != 200) error = "fetching " + url + " gave HTTP status " + std::to_string(result->status);
-    return body;
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    bool Fired() {
+        std::lock_guard lock(m_mutex);
+        return m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    bool m_fired = false;
+    std::thread m_thread;  // last: it starts once the rest is ready
+};
+
+struct Reply {
+    int status = 0;
+    std::string location;  // where a redirect points
+    std::string body;
+};
+
+// One GET of `url` within the limits, a redirect not followed; "" or why it failed.
+std::string GetOnce(const std::string& url, const FeedLimits& limits, SteadyClock::time_point deadline, Reply& reply) {
+    const std::size_t pathStart = url.find('/', url.find("://") + 3);
+    httplib::Client client(url.substr(0, pathStart));
+    client.set_connection_timeout(limits.connect);
+    client.set_read_timeout(limits.silence);
+    bool tooLarge = false;
+    Watchdog watchdog(client, deadline);
+    const auto result = client.Get(
+        pathStart == std::string::npos ? "/" : url.substr(pathStart),
+        [&](const httplib::Response& head) {
+            const std::string announced = head.get_header_value("Content-Length");
+            tooLarge = !announced.empty() && std::strtoull(announced.c_str(), nullptr, 10) > limits.maxBytes;
+            return !tooLarge;
+        },
+        [&](const char* data, std::size_t length) {
+            tooLarge = length > limits.maxBytes - reply.body.size();
+            if (!tooLarge) reply.body.append(data, length);
+            return !tooLarge;
+        });
+    if (watchdog.Fired()) return "no complete reply within " + SecondsText(limits.total) + " s";
+    if (tooLarge) return "larger than " + MebibytesText(limits.maxBytes) + " MiB";
+    if (!result) return httplib::to_string(result.error());
+    reply.status = result->status;
+    reply.location = result->get_header_value("Location");
+    return "";
+}
+
+// The address a redirect's Location names, absolute or relative to `base`.
+std::string Resolve(const std::string& base, const std::string& location) {
+    if (location.starts_with("http://") || location.starts_with("https://")) return location;
+    const std::size_t hostStart = base.find("://") + 3;
+    if (location.starts_with("//")) return base.substr(0, hostStart - 2) + location;
+    if (location.starts_with("/")) return base.substr(0, base.find('/', hostStart)) + location;
+    const std::size_t lastSlash = base.rfind('/');
+    return (lastSlash < hostStart ? base + "/" : base.substr(0, lastSlash + 1)) + location;
+}
+
+bool IsRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// The whole read, redirects included, within one total time.
+std::string ReadUrl(const std::string& url, const FeedLimits& limits, std::string& error) {
+    const SteadyClock::time_point deadline = SteadyClock::now() + limits.total;
+    std::string location = url;
+    for (int redirects = 0; redirects <= kMostRedirects; ++redirects) {
+        Reply reply;
+        if (const std::string failure = GetOnce(location, limits, deadline, reply); !failure.empty()) {
+            error = "cannot fetch " + location + ": " + failure;
+            return "";
+        }
+        if (IsRedirect(reply.status) && !reply.location.empty()) {
+            location = Resolve(location, reply.location);
+            continue;
+        }
+        if (reply.status != 200) error = "fetching " + location + " gave HTTP status " + std::to_string(reply.status);
+        return reply.body;
+    }
+    error = "cannot fetch " + url + ": more than " + std::to_string(kMostRedirects) + " redirects";
+    return "";
 }
 
 }  // namespace
 
-FeedSource::FeedSource(std::string location, std::chrono::seconds refresh, LogSink log)
+FeedSource::FeedSource(std::string location, std::chrono::seconds refresh, LogSink log, FeedLimits limits)
     : m_location(std::move(location)),
       m_refresh(refresh),
       m_log(std::move(log)),
+      m_limits(limits),
       m_pilots(std::make_shared<PilotIndex>()) {}
 
 FeedSource::~FeedSource() {
@@ -63,7 +165,7 @@ FeedSource::~FeedSource() {
 
 std::string FeedSource::Fetch(std::string& error) const {
     const bool url = m_location.starts_with("http://") || m_location.starts_with("https://");
-    return url ? ReadUrl(m_location, error) : ReadFile(m_location, error);
+    return url ? ReadUrl(m_location, m_limits, error) : ReadFile(m_location, m_limits.maxBytes, error);
 }
 
 bool FeedSource::Refresh() {

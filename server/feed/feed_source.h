@@ -4,6 +4,7 @@
 // the last good one.
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,10 +15,23 @@
 
 namespace skua::server {
 
+// How large one read of the feed may be, and over HTTP(S) how long; a read past any of
+// them fails and the pilots of the last good read stay.
+struct FeedLimits {
+    std::chrono::milliseconds connect{10000};  // to open the connection
+    std::chrono::milliseconds silence{30000};  // with no data moving
+    // From the request to the whole body, redirects included, however steadily data
+    // trickles in: half the host's two-minute refresh, and several times what a feed of a
+    // few MB needs on a slow link.
+    std::chrono::milliseconds total{60000};
+    // Refused as soon as the announced length or the bytes received pass it.
+    std::size_t maxBytes = 64u << 20;
+};
+
 class FeedSource {
 public:
     // `location`: a file path, or a URL beginning with "http://" or "https://".
-    FeedSource(std::string location, std::chrono::seconds refresh, LogSink log);
+    FeedSource(std::string location, std::chrono::seconds refresh, LogSink log, FeedLimits limits = {});
     ~FeedSource();
     FeedSource(const FeedSource&) = delete;
     FeedSource& operator=(const FeedSource&) = delete;
@@ -35,6 +49,7 @@ private:
     std::string m_location;
     std::chrono::seconds m_refresh;
     LogSink m_log;
+    FeedLimits m_limits;
     mutable std::mutex m_mutex;
     std::shared_ptr<const PilotIndex> m_pilots;
     std::condition_variable m_wake;

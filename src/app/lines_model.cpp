@@ -13,7 +13,12 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
     return QString::fromStdString(m_lines[static_cast<size_t>(index.row())]);
 }
 
-void LinesModel::SetLines(const std::vector<std::string>& lines) {
+void LinesModel::SetLines(const std::vector<std::string>& lines, size_t droppedAtTop) {
+    if (const auto gone = static_cast<int>(std::min(droppedAtTop, m_lines.size())); gone > 0) {
+        beginRemoveRows({}, 0, gone - 1);
+        m_lines.erase(m_lines.begin(), m_lines.begin() + gone);
+        endRemoveRows();
+    }
     const size_t common = std::min(lines.size(), m_lines.size());
     const auto firstDiff = std::mismatch(lines.begin(), lines.begin() + common, m_lines.begin()).first - lines.begin();
 

@@ -2,13 +2,19 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace skua {
 
 namespace {
 
+// What Qt holds of a body between two takings of it here.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
 QString MebibytesText(int64_t bytes) { return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'g', 3); }
+
+QString SecondsText(std::chrono::milliseconds time) { return QString::number(std::chrono::duration<double>(time).count()); }
 
 }  // namespace
 
@@ -42,13 +48,22 @@ void QtDownloadTransport::Start(const std::string& url, DownloadSink& sink) {
     // Bodies come as sent: the size cap then counts real bytes, and no small compressed
     // reply can unpack into a huge one.
     request.setRawHeader("Accept-Encoding", "identity");
-    request.setTransferTimeout(static_cast<int>(m_limits.timeout.count()));
+    request.setTransferTimeout(static_cast<int>(m_limits.silence.count()));
     if (m_ssl) request.setSslConfiguration(*m_ssl);
 
     read.reply = m_manager.get(request);
+    // Qt reads from the connection only as fast as its buffer is emptied here, so what a
+    // read holds never runs far past the cap, however fast the server sends.
+    read.reply->setReadBufferSize(kReadBufferBytes);
+    connect(read.reply, &QNetworkReply::metaDataChanged, this, [this, id] { OnMetaData(id); });
+    connect(read.reply, &QNetworkReply::readyRead, this, [this, id] { OnReadyRead(id); });
     connect(read.reply, &QNetworkReply::downloadProgress, this,
             [this, id](qint64 received, qint64 total) { OnProgress(id, received, total); });
     connect(read.reply, &QNetworkReply::finished, this, [this, id] { OnFinished(id); });
+    // The reply as context: the timer goes with it once the read has ended.
+    QTimer::singleShot(m_limits.total, read.reply, [this, id] {
+        CutShort(id, "No complete reply from the server within " + SecondsText(m_limits.total) + " s");
+    });
 }
 
 void QtDownloadTransport::Cancel(const std::string& url, DownloadSink& sink) {
@@ -77,15 +92,34 @@ void QtDownloadTransport::Stop(std::map<ReadId, Read>::iterator it) {
     m_reads.erase(it);
 }
 
+void QtDownloadTransport::OnMetaData(ReadId id) {
+    auto it = m_reads.find(id);
+    if (it == m_reads.end()) return;
+    const QVariant announced = it->second.reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > m_limits.maxBodyBytes) CutShort(id, OversizeText());
+}
+
+void QtDownloadTransport::OnReadyRead(ReadId id) {
+    auto it = m_reads.find(id);
+    if (it != m_reads.end() && !TakeIn(it->second)) CutShort(id, OversizeText());
+}
+
+bool QtDownloadTransport::TakeIn(Read& read) const {
+    read.body += read.reply->readAll();
+    return read.body.size() <= m_limits.maxBodyBytes;
+}
+
+void QtDownloadTransport::CutShort(ReadId id, const QString& reason) {
+    auto it = m_reads.find(id);
+    if (it == m_reads.end()) return;
+    it->second.failure = reason;
+    it->second.reply->abort();  // finishes the read at once, as a failure
+}
+
 void QtDownloadTransport::OnProgress(ReadId id, qint64 received, qint64 total) {
     auto it = m_reads.find(id);
     if (it == m_reads.end()) return;
     Read& read = it->second;
-    if (received > m_limits.maxBodyBytes || total > m_limits.maxBodyBytes) {
-        read.failure = OversizeText();
-        read.reply->abort();  // finishes the read at once, as a failure
-        return;
-    }
     // Qt reports the received size as the total once an unannounced body is complete; only
     // a length the server announced counts.
     const bool announced = read.reply->header(QNetworkRequest::ContentLengthHeader).isValid();
@@ -110,14 +144,13 @@ void QtDownloadTransport::OnFinished(ReadId id) {
         prop.Status = read.failure.toStdString();
     } else if (read.reply->error() != QNetworkReply::NoError) {
         prop.Status = Describe(*read.reply).toStdString();
-    } else if (read.reply->bytesAvailable() > m_limits.maxBodyBytes) {
+    } else if (!TakeIn(read)) {
         prop.Status = OversizeText().toStdString();
     } else {
-        const QByteArray body = read.reply->readAll();
         prop.StatusCode = kAsyncStatusComplete;
         prop.Status = "Complete";
-        prop.Value.assign(body.constData(), static_cast<size_t>(body.size()));
-        prop.BytesRead = prop.BytesMax = body.size();
+        prop.Value.assign(read.body.constData(), static_cast<size_t>(read.body.size()));
+        prop.BytesRead = prop.BytesMax = read.body.size();
     }
     if (read.reply) read.reply->deleteLater();
     read.sink->ReadComplete(prop);
@@ -135,9 +168,8 @@ QString QtDownloadTransport::Describe(QNetworkReply& reply) const {
     switch (reply.error()) {
         case QNetworkReply::OperationCanceledError:
         case QNetworkReply::TimeoutError:
-            // Only the time-out aborts a read that is still connected here.
-            return QString("No answer from the server within %1 s")
-                .arg(std::chrono::duration<double>(m_limits.timeout).count());
+            // The silence limit; every other cut-off here gives its own reason.
+            return "No answer from the server within " + SecondsText(m_limits.silence) + " s";
         case QNetworkReply::ConnectionRefusedError:
             return "Connection refused";
         case QNetworkReply::HostNotFoundError:

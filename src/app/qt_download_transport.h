@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QSslConfiguration>
@@ -20,8 +21,15 @@ namespace skua {
 
 struct DownloadLimits {
     // A read with no data moving for this long ends as a failure.
-    std::chrono::milliseconds timeout{20000};
-    // A body larger than this is cut off and ends as a failure.
+    std::chrono::milliseconds silence{20000};
+    // A read not complete this long after it started ends as a failure, however steadily
+    // data trickles in. A service host gives a request at most about 40 s (10 s each for
+    // the TLS handshake, the first byte of the request, the rest of its head and the
+    // reply), and a poll goes out every 62 s: a minute lets a slow link finish what the
+    // host accepts and never leaves a poll hanging past the next one.
+    std::chrono::milliseconds total{60000};
+    // A body larger than this is refused as soon as its announced length or the bytes
+    // received pass it, and ends as a failure.
     int64_t maxBodyBytes = 4 * 1024 * 1024;
 };
 
@@ -48,10 +56,17 @@ private:
         DownloadSink* sink = nullptr;
         QNetworkReply* reply = nullptr;  // none when the address was refused before sending
         QString failure;                 // why the read was cut short by this side
+        QByteArray body;                 // taken out of Qt's buffer as it arrives
     };
     using ReadId = uint64_t;
 
+    void OnMetaData(ReadId id);
+    void OnReadyRead(ReadId id);
+    // Moves what Qt holds of the body into the read; false once the body is over the cap.
+    bool TakeIn(Read& read) const;
     void OnProgress(ReadId id, qint64 received, qint64 total);
+    // Ends a read that is still under way as a failure for the reason given.
+    void CutShort(ReadId id, const QString& reason);
     void OnFinished(ReadId id);
     void Stop(std::map<ReadId, Read>::iterator it);
     QString Describe(QNetworkReply& reply) const;

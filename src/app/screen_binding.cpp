@@ -362,9 +362,15 @@ void ScreenBinding::ShowList(Binding& b) {
     auto* view = static_cast<QListView*>(b.widget);
     auto* rows = static_cast<LinesModel*>(view->model());
     if (linesChanged) {
+        // The lines in view stay in view: rows dropped off the top take the scroll with them.
+        const uint64_t dropped = list.dropped - s.dropped;
+        const int rowStep = view->verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                                ? 1
+                                : std::max(1, view->sizeHintForRow(0) + view->spacing());
         const int scrolled = view->verticalScrollBar()->value();
-        rows->SetLines(list.lines);
-        view->verticalScrollBar()->setValue(scrolled);
+        rows->SetLines(list.lines, dropped);
+        const int back = static_cast<int>(std::min<uint64_t>(dropped, static_cast<uint64_t>(scrolled / rowStep))) * rowStep;
+        view->verticalScrollBar()->setValue(scrolled - back);
     }
 
     QItemSelection selection;
@@ -388,6 +394,7 @@ void ScreenBinding::ShowList(Binding& b) {
     if (current.isValid()) view->scrollTo(current);
 
     s.revision = list.revision;
+    s.dropped = list.dropped;
     s.current = list.current;
 }
 

@@ -51,6 +51,7 @@ private:
         int z = 0;
         Rect rect;
         uint64_t revision = 0;
+        uint64_t dropped = 0;
         int current = -1;
     };
     struct Binding {

@@ -6,13 +6,16 @@
 
 namespace skua {
 
-HistoryLog::HistoryLog(ListControl& history, std::filesystem::path logFile)
-    : m_history(history), m_logFile(std::move(logFile)) {}
+HistoryLog::HistoryLog(ListControl& history, std::filesystem::path logFile, size_t maxLines)
+    : m_history(history), m_logFile(std::move(logFile)), m_maxLines(maxLines) {}
 
-void HistoryLog::Add(std::string line) { m_history.Add(std::move(line)); }
+void HistoryLog::Add(std::string line) {
+    m_history.Add(std::move(line));
+    if (m_history.lines.size() > m_maxLines) m_history.DropFirst(m_history.lines.size() - m_maxLines);
+}
 
 void HistoryLog::AddAndSelect(std::string line) {
-    m_history.Add(std::move(line));
+    Add(std::move(line));
     m_history.SelectLast();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The two outlets of every operational line: the history list on the screen (this run)
-// and the log file "skua.log" in the working folder (all runs).
+// The two outlets of every operational line: the history list on the screen (the most
+// recent lines of this run) and the log file "skua.log" in the working folder (all runs).
 #include <filesystem>
 #include <string>
 
@@ -8,11 +8,16 @@
 
 namespace skua {
 
+// Lines the history list keeps: a long session of a sector's own work at a few lines a
+// minute, or more than six hours of one lasting conflict's alert every 12 seconds. Older
+// lines drop off the top; the log file keeps every line.
+inline constexpr size_t kHistoryLines = 2000;
+
 class HistoryLog {
 public:
-    HistoryLog(ListControl& history, std::filesystem::path logFile);
+    HistoryLog(ListControl& history, std::filesystem::path logFile, size_t maxLines = kHistoryLines);
 
-    // Appends a line to the history list; the current line stays where it was.
+    // Appends a line to the history list; the current line stays on its text.
     void Add(std::string line);
     // Appends a line and makes it the current line, so it scrolls into view.
     void AddAndSelect(std::string line);
@@ -29,6 +34,7 @@ public:
 private:
     ListControl& m_history;
     std::filesystem::path m_logFile;
+    size_t m_maxLines;
     bool m_failureReported = false;
 };
 

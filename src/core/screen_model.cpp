@@ -58,6 +58,16 @@ void ListControl::SetCurrent(int index) {
     ++revision;
 }
 
+void ListControl::DropFirst(size_t count) {
+    count = std::min(count, lines.size());
+    if (count == 0) return;
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count));
+    highlighted.erase(highlighted.begin(), highlighted.begin() + static_cast<std::ptrdiff_t>(count));
+    current = current >= static_cast<int>(count) ? current - static_cast<int>(count) : -1;
+    dropped += count;
+    ++revision;
+}
+
 void ListControl::SetHighlighted(int index, bool on) {
     if (index < 0 || index >= static_cast<int>(highlighted.size())) return;
     highlighted[index] = on ? 1 : 0;

@@ -57,6 +57,8 @@ struct ListControl : Control {
     std::vector<char> highlighted;  // one flag per line, used by multi-select lists
     int current = -1;        // current (selected) line, -1 none
     uint64_t revision = 0;   // bumped on every change, so the screen redraws only what changed
+    uint64_t dropped = 0;    // lines taken off the top by DropFirst over the list's life, so a
+                             // view can drop the same rows instead of showing every row changed
 
     void Clear();
     // Appends, or inserts at its sorted place in a sorted list.
@@ -67,6 +69,9 @@ struct ListControl : Control {
     // a banner is read, not searched.
     void ShowBanner(std::vector<std::string> bannerLines);
     void SetCurrent(int index);
+    // Takes the first `count` lines off the top; the current line stays on its text, or
+    // there is none when it was taken off.
+    void DropFirst(size_t count);
     void SelectLast() { SetCurrent(static_cast<int>(lines.size()) - 1); }
     void SetHighlighted(int index, bool on);
     // The current line's text, "" when none.

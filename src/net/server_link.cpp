@@ -171,6 +171,10 @@ void adlPingServer_Finished(StationContext& ctx, const AsyncProperty& prop) {
             if (!HandleCommands(ctx, ReplyLines(text))) return;
         }
         s.txtNetworkData.text = ClipForDisplay(text, kReplyBoxBytes);
+    } else {
+        // The link keeps its state, so the lamp alone would not tell the controller that
+        // the polls are failing; the panel says why.
+        s.txtNetworkData.text = ClipForDisplay(prop.Status, kReplyBoxBytes);
     }
 
     ++st.PingCount;

@@ -33,7 +33,8 @@ void cmdNetworkConnect_Click(StationContext& ctx, ctl_AsyncDownload& adlPingServ
 void TimerServer_Timer(StationContext& ctx, ctl_AsyncDownload& adlPingServer);
 
 // A sign-on or poll reply. The reply is untrusted: lines of any length and number, any
-// bytes, are read without harm.
+// bytes, are read without harm. A request that failed changes nothing of the link; the
+// panel's data box shows why it failed.
 void adlPingServer_Finished(StationContext& ctx, const AsyncProperty& prop);
 void adlPingServer_Progress(StationContext& ctx);
 

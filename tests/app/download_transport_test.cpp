@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/core_app.h"
+#include "../support/hostile_pages.h"
 #include "../support/temp_folder.h"
 #include "loopback_server.h"
 #include "net/ctl_async_download.h"
@@ -28,7 +29,9 @@ QCoreApplication& App() { return test::CoreApp(); }
 constexpr int kWaitMs = 15000;
 const std::string kTracks = "A ERAKA 6020 6130 6140 6050 MOATT LOMTA\nB GOMUP 5920 6030\n";
 
-std::unique_ptr<httplib::Server> TrackServer(std::unique_ptr<httplib::Server> server) {
+std::unique_ptr<httplib::Server> TrackServer(
+    std::unique_ptr<httplib::Server> server,
+    std::shared_ptr<std::atomic<int64_t>> hugeSent = std::make_shared<std::atomic<int64_t>>(0)) {
     server->Get("/tracks", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(kTracks, "text/plain");
     });
@@ -63,6 +66,7 @@ std::unique_ptr<httplib::Server> TrackServer(std::unique_ptr<httplib::Server> se
             return sink.write(block.data(), block.size());
         });
     });
+    test::AddHostilePages(*server, std::move(hugeSent), 1500ms);  // held back past the silence limit of 1 s
     auto counter = std::make_shared<std::atomic<int>>(0);
     server->Get("/count", [counter](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::to_string(++*counter), "text/plain");
@@ -97,7 +101,8 @@ struct DownloadTransportTest : ::testing::Test {
 
     QCoreApplication& app = App();  // before any network object
     test::LoopbackServer http{TrackServer(std::make_unique<httplib::Server>())};
-    QtDownloadTransport transport{DownloadLimits{1000ms, 4 * 1024 * 1024}};
+    // Short limits, so a test of them takes seconds; the cap as the workstation has it.
+    QtDownloadTransport transport{DownloadLimits{.silence = 1s, .total = 2s, .maxBodyBytes = 4 * 1024 * 1024}};
 };
 
 TEST_F(DownloadTransportTest, EachOutcomeEndsInOneFinishedEventOnTheUserInterfaceThread) {
@@ -117,6 +122,8 @@ TEST_F(DownloadTransportTest, EachOutcomeEndsInOneFinishedEventOnTheUserInterfac
          "Reply larger than 4 MiB"},
         {"connection refused", at(closed), kAsyncStatusError, "Connection refused"},
         {"server that never answers", at(silent), kAsyncStatusError, "No answer from the server within 1 s"},
+        {"server that drips a byte every 250 ms", Url("/drip"), kAsyncStatusError,
+         "No complete reply from the server within 2 s"},
         {"not a web address", "file:///etc/passwd", kAsyncStatusError, "Not an http or https address"},
     };
     for (const Case& c : cases) {
@@ -130,6 +137,23 @@ TEST_F(DownloadTransportTest, EachOutcomeEndsInOneFinishedEventOnTheUserInterfac
         EXPECT_TRUE(r.onUiThread) << c.name;
         EXPECT_TRUE(r.adl.CurrentDownloads().empty()) << c.name;
         EXPECT_EQ(transport.PendingCount(), 0u) << c.name;
+    }
+}
+
+TEST_F(DownloadTransportTest, OversizeReplyIsRefusedBeforeMuchMoreThanTheCapComesIn) {
+    // The 500 MB a server could push past a reader that does not hold back: everything
+    // beyond the cap is the connection's buffers in the kernel, a few MiB on loopback.
+    constexpr int64_t kSentAtMost = 4 * 1024 * 1024 + 16 * 1024 * 1024;
+    for (const char* path : {"/huge-announced", "/huge"}) {
+        auto sent = std::make_shared<std::atomic<int64_t>>(0);
+        {
+            test::LoopbackServer server{TrackServer(std::make_unique<httplib::Server>(), sent)};
+            Recorder r(transport);
+            r.adl.Download("http://127.0.0.1:" + std::to_string(server.port()) + path);
+            ASSERT_TRUE(r.WaitForFinished(1)) << path;
+            EXPECT_EQ(r.finished[0].Status, "Reply larger than 4 MiB") << path;
+        }  // the page has stopped writing once its server is gone
+        EXPECT_LE(*sent, kSentAtMost) << path;
     }
 }
 
@@ -170,7 +194,7 @@ TEST_F(DownloadTransportTest, DownloadStartedInsideFinishedCompletesToo) {
 TEST_F(DownloadTransportTest, CancelAndTeardownStopPendingReadsWithoutEvents) {
     test::SilentPort silent(true);
     const std::string base = "http://127.0.0.1:" + std::to_string(silent.port());
-    QtDownloadTransport patient{DownloadLimits{20s, 4 * 1024 * 1024}};
+    QtDownloadTransport patient{DownloadLimits{.silence = 20s, .total = 20s}};
     {
         Recorder r(patient);
         r.adl.Download(base + "/one");

@@ -32,6 +32,55 @@ TEST(HistoryLog, AddKeepsCurrentLineAndAddAndSelectMovesIt) {
     EXPECT_EQ(history.current, 1);
 }
 
+TEST(HistoryLog, ListKeepsTheMostRecentLinesAndTheLogEveryLine) {
+    test::TempFolder folder;
+    ListControl history("listHistory");
+    HistoryLog log(history, folder.path() / "skua.log");
+    const size_t written = kHistoryLines + 10;
+    std::string logged;
+    for (size_t n = 0; n < written; ++n) {
+        // As a writer of the conflict alerts does: the list's line made current, then the log's.
+        const std::string line = "1415 CA/1421 F360 N" + std::to_string(n) + " S";
+        log.AddAndSelect(line);
+        log.AppendLog(line);
+        logged += line + "\r\n";
+    }
+    ASSERT_EQ(history.lines.size(), kHistoryLines);
+    EXPECT_EQ(history.lines.front(), "1415 CA/1421 F360 N10 S");
+    EXPECT_EQ(history.CurrentText(), "1415 CA/1421 F360 N" + std::to_string(written - 1) + " S");
+    EXPECT_EQ(history.highlighted.size(), kHistoryLines);
+    EXPECT_EQ(history.dropped, 10u);
+    EXPECT_EQ(test::FileContents(folder.path() / "skua.log"), logged);
+}
+
+TEST(HistoryLog, CurrentLineStaysOnItsTextWhileOldLinesDropOffTheTop) {
+    test::TempFolder folder;
+    ListControl history("listHistory");
+    HistoryLog log(history, folder.path() / "skua.log", 3);
+    struct Step {
+        const char* line;
+        bool select;
+        std::vector<std::string> lines;
+        const char* current;
+    } steps[] = {
+        {"one", false, {"one"}, ""},
+        {"two", true, {"one", "two"}, "two"},
+        {"three", false, {"one", "two", "three"}, "two"},
+        {"four", false, {"two", "three", "four"}, "two"},
+        {"five", false, {"three", "four", "five"}, ""},  // the current line itself dropped off
+        {"six", true, {"four", "five", "six"}, "six"},
+    };
+    for (const Step& step : steps) {
+        const uint64_t revision = history.revision;
+        step.select ? log.AddAndSelect(step.line) : log.Add(step.line);
+        EXPECT_EQ(history.lines, step.lines) << step.line;
+        EXPECT_EQ(history.CurrentText(), step.current) << step.line;
+        EXPECT_GT(history.revision, revision) << step.line;
+    }
+    EXPECT_EQ(history.current, 2);
+    EXPECT_EQ(history.dropped, 3u);
+}
+
 TEST(HistoryLog, UnwritableLogIsReportedOnceAndNeverStopsTheProgram) {
     test::TempFolder folder;
     ListControl history("listHistory");

@@ -213,12 +213,22 @@ TEST_F(ServerLinkTest, VersionNoticeOncePerReplyAndNotLogged) {
     EXPECT_EQ(LogText(), log);
 }
 
-TEST_F(ServerLinkTest, FailedRequestOnlyCountsThePing) {
+TEST_F(ServerLinkTest, FailedRequestShowsWhyAndOtherwiseOnlyCountsThePing) {
     SignOn({2026, 12, 4, 10, 0, 0});
-    adlPingServer_Finished(ctx, Failure("Connection refused"));
+    const std::string refused = "HTTP 431 Request Header Fields Too Large";
+    for (const std::string& status : {std::string("Connection refused"), refused}) {
+        adlPingServer_Progress(ctx);
+        adlPingServer_Finished(ctx, Failure(status));
+        EXPECT_EQ(s.txtNetworkData.text, status);
+    }
     EXPECT_TRUE(ctx.state.ServerConnected);
-    EXPECT_EQ(ctx.state.PingCount, 2);
+    EXPECT_EQ(ctx.state.PingCount, 3);
     EXPECT_EQ(s.txtNetworkAuth.text, "tok1");
+    EXPECT_TRUE(fakes.dialogs.asked.empty());
+
+    TimerServer_Timer(ctx, adl);
+    EXPECT_EQ(s.shpNetworkStatus.back, Colour::FromRgb(kLampSignedOn)) << "the lamp follows the link, not the poll";
+    EXPECT_EQ(s.txtNetworkData.text, refused) << "shown until the next reply";
 }
 
 TEST_F(ServerLinkTest, LinkDropsAtTheFirstReplyPast59MinuteBoundaries) {

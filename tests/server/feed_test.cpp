@@ -1,13 +1,17 @@
-// The network feed, the search reply as the workstation reads it, and where a pilot is.
+// The network feed, read from a file or a real HTTP server, the search reply as the
+// workstation reads it, and where a pilot is.
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "app/loopback_server.h"
+#include "feed/feed_source.h"
 #include "feed/located_in.h"
 #include "feed/pilot_index.h"
 #include "feed/search_reply.h"
 #include "feed/waypoint_fix_finder.h"
+#include "support/hostile_pages.h"
 #include "wire/split.h"
 
 namespace skua::server {
@@ -115,6 +119,66 @@ TEST(NetworkFeed, SkipsPilotsWithoutCallsignOrPosition) {
                               index),
               "");
     EXPECT_EQ(index.Size(), 1u);
+}
+
+// One read of the feed from a server of its own on the loopback interface, with limits
+// short enough for a test.
+struct FeedRead {
+    bool ok = false;
+    std::string logged;
+    std::size_t pilots = 0;
+    int64_t hugeSent = 0;  // body bytes the 500 MB pages wrote before the reader let go
+};
+
+FeedRead ReadFeedFrom(const std::string& path) {
+    using namespace std::chrono_literals;
+    const FeedLimits limits{.connect = 1s, .silence = 1s, .total = 1500ms, .maxBytes = 1 << 20};
+    auto hugeSent = std::make_shared<std::atomic<int64_t>>(0);
+    FeedRead read;
+    {
+        auto http = std::make_unique<httplib::Server>();
+        http->Get("/feed", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(FixtureText(), "application/json");
+        });
+        http->Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/feed"); });
+        http->Get("/moved-to-drip", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/drip"); });
+        test::AddHostilePages(*http, hugeSent, 2s);  // held back past the silence limit
+        test::LoopbackServer server(std::move(http));
+        const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + path;
+        FeedSource feed(url, 120s, [&](const std::string& line) { read.logged += line + "\n"; }, limits);
+        read.ok = feed.Refresh();
+        read.pilots = feed.Pilots()->Size();
+    }  // the pages have stopped writing once their server is gone
+    read.hugeSent = *hugeSent;
+    return read;
+}
+
+TEST(FeedOverHttp, ReadsTheFeedDirectlyOrThroughARedirect) {
+    for (const char* path : {"/feed", "/moved"}) {
+        const FeedRead read = ReadFeedFrom(path);
+        EXPECT_TRUE(read.ok) << path << ": " << read.logged;
+        EXPECT_EQ(read.pilots, 6u) << path;
+    }
+}
+
+TEST(FeedOverHttp, ReadPastATimeOrSizeLimitFailsWithoutTakingInMuchMore) {
+    // Everything a 500 MB page writes beyond the cap is the connection's buffers in the
+    // kernel, a few MiB on loopback.
+    constexpr int64_t kSentAtMost = (1 << 20) + (16 << 20);
+    const std::pair<const char*, const char*> cases[] = {
+        {"/drip", "no complete reply within 1.5 s"},
+        {"/moved-to-drip", "no complete reply within 1.5 s"},
+        {"/huge-announced", "larger than 1 MiB"},
+        {"/huge", "larger than 1 MiB"},
+        {"/nowhere", "gave HTTP status 404"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const FeedRead read = ReadFeedFrom(path);
+        EXPECT_FALSE(read.ok) << path;
+        EXPECT_NE(read.logged.find(reason), std::string::npos) << path << ": " << read.logged;
+        EXPECT_EQ(read.pilots, 0u) << path;
+        EXPECT_LE(read.hugeSent, kSentAtMost) << path;
+    }
 }
 
 TEST(LocatedIn, PositionInDegreesAndMinutes) {
