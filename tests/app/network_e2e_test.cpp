@@ -140,6 +140,7 @@ TEST_F(NetworkEndToEndTest, CallsignSearchFillsTheFormFromTheNetworksFlightPlan)
     Station corvel(host.Address(), "alice", 0, 0);
     corvel.ws.Click("cmdNew");
     corvel.s().txtFlightnum.text = "klm702";
+    corvel.fakes.dialogs.answers = {DialogAnswer::Ok};
     corvel.ws.Click("cmdCallsignQuery");
     ASSERT_TRUE(corvel.Wait([&] { return !corvel.s().txtFplan.text.empty(); }));
     EXPECT_EQ(corvel.s().txtFplan.text.rfind("PTA6B DORVO UN857", 0), 0u);

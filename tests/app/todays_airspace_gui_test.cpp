@@ -81,6 +81,7 @@ TEST_F(TodaysAirspaceGuiTest, ASearchedFlightPlanFillsTheOceanicBoxes) {
     LoadTrackMessage();
     QTest::mouseClick(h.Find<QPushButton>("cmdNew"), Qt::LeftButton);
     QTest::keyClicks(h.Find<QLineEdit>("txtFlightnum"), "baw12");
+    h.fakes.dialogs.answers = {DialogAnswer::Ok};
     QTest::mouseClick(h.Find<QPushButton>("cmdCallsignQuery"), Qt::LeftButton);
     ASSERT_TRUE(h.fakes.downloads.ReplyOldest(
         "BAW12::51.5::-0.4::B77W/H::480::37000::EGLLKJFK::RMK/TCAS::"

@@ -48,6 +48,7 @@ TEST_F(SearchTest, AsksBeforeSearchingTheCallsignInCapitals) {
     EXPECT_EQ(fakes.dialogs.asked[1].buttons, DialogButtons::OkCancel);
     EXPECT_TRUE(fakes.downloads.started.empty());
 
+    fakes.dialogs.answers = {DialogAnswer::Ok};
     cmdCallsignQuery_Click(ctx, adl);
     ASSERT_EQ(fakes.downloads.started.size(), 1u);
     EXPECT_EQ(fakes.downloads.started[0], "http://127.0.0.1:8088/Corvel/cgi-php/search.php?callsign=BAW%201%26X");

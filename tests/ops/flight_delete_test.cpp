@@ -47,6 +47,7 @@ TEST_F(FlightDeleteTest, ConfirmedDeleteClearsTheSlotAndWritesTheDelLine) {
     for (const Way& way : kWays) {
         SetUp();
         way.choose(*this, "ABC123");
+        fakes.dialogs.answers = {DialogAnswer::Ok};
         way.command(ctx);
 
         ASSERT_FALSE(fakes.dialogs.asked.empty()) << way.name;
@@ -82,6 +83,7 @@ TEST_F(FlightDeleteTest, CancelOrAFlightNoLongerThereChangesNothing) {
 
         way.choose(*this, "ABC123");
         ctx.flights[2].Flightnum = "ABC999";  // changed behind the list's or form's back
+        fakes.dialogs.answers = {DialogAnswer::Ok};
         way.command(ctx);
         EXPECT_EQ(fakes.dialogs.asked.back().text, "Delete ABC123?") << way.name;
         EXPECT_TRUE(ctx.flights.IsOccupied(2)) << way.name;
@@ -93,6 +95,7 @@ TEST_F(FlightDeleteTest, CancelOrAFlightNoLongerThereChangesNothing) {
 TEST_F(FlightDeleteTest, HeaderLineAsksButDeletesNothingAndNoLineAsksNothing) {
     s.List1.SetCurrent(0);
     ASSERT_EQ(s.List1.CurrentText().rfind("---------", 0), 0u);
+    fakes.dialogs.answers = {DialogAnswer::Ok};
     cmdDelete_Click(ctx);
     EXPECT_EQ(fakes.dialogs.asked.back().text, "Delete ---------?");
     EXPECT_TRUE(ctx.flights.IsOccupied(2) && ctx.flights.IsOccupied(5));

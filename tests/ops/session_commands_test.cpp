@@ -82,6 +82,7 @@ TEST_F(SessionCommandsTest, EmptyTableSavesTheEmptyFilesAndLoadingThemStillLogs)
     EXPECT_EQ(test::FileContents(dat), Reference("empty_table.dat"));
     EXPECT_EQ(test::FileContents(csv), Reference("empty_table.csv"));
 
+    fakes.dialogs.answers = {DialogAnswer::Yes};
     LoadSession(ctx);
     EXPECT_FALSE(ctx.flights.IsOccupied(0));
     EXPECT_EQ(LogText(), "Previous session loaded\r\n");
@@ -93,6 +94,7 @@ TEST_F(SessionCommandsTest, SavedFlightsComeBackPackedInTheirOrderAtTheNextStart
 
     test::FakePorts nextRun;
     StationContext next{nextRun.ports(), folder.path()};
+    nextRun.dialogs.answers = {DialogAnswer::Yes};
     LoadSession(next);
     ASSERT_EQ(nextRun.dialogs.asked.size(), 1u);
     EXPECT_EQ(nextRun.dialogs.asked[0].text, "Load previous session?");
@@ -124,6 +126,7 @@ TEST_F(SessionCommandsTest, DamagedLinesAreSkippedAndTheControllerIsTold) {
     Write(dat, std::string("ABC123||5030||\r\n") + "\x01\x02garbage||||||||||||||||||||||||||||||||||||||\r\n" +
                    "DLH400||||||||||||||||||1||||||||||||||0||||||\r\n" +
                    "DLH400||||||||||||||||||0||||||||||||||0||||||\r\n\r\n");
+    fakes.dialogs.answers = {DialogAnswer::Yes};
     LoadSession(ctx);
     EXPECT_EQ(ctx.flights[0].Flightnum, "DLH400");
     EXPECT_EQ(ctx.flights[0].Inbound, 1);
@@ -168,7 +171,9 @@ TEST_F(SessionCommandsTest, FilesThatCannotBeReadAreReportedAndTheTableKept) {
     ctx.flights[0].Flightnum = "OWN1";
     fs::create_directories(dat);  // a folder named like the file
     fs::create_directories(csv);
+    fakes.dialogs.answers = {DialogAnswer::Yes};
     LoadSession(ctx);
+    fakes.dialogs.answers = {DialogAnswer::Yes};
     cmdImportCSV_Click(ctx);
     ASSERT_EQ(fakes.dialogs.asked.size(), 4u);  // question, notice, question, notice
     EXPECT_EQ(fakes.dialogs.asked[1].text,
@@ -185,6 +190,7 @@ TEST_F(SessionCommandsTest, ImportAddsTheSpreadsheetsFlightsAfterThoseInTheTable
     ctx.flights[0].Flightnum = "ABC123";
     ctx.flights[0].WPT1 = "MALOT";
     Write(csv, Reference("spreadsheet.csv"));
+    fakes.dialogs.answers = {DialogAnswer::Yes};
     cmdImportCSV_Click(ctx);
 
     ASSERT_EQ(fakes.dialogs.asked.size(), 1u);

@@ -50,11 +50,13 @@ TEST_F(WorkingAFlightTest, CommandsReachTheirHandlers) {
     Put(1, "DLH400");
 
     SelectInMainList("ABC123");
+    fakes.dialogs.answers = {DialogAnswer::Ok};
     ws.Click("cmdDelete");
     EXPECT_FALSE(ws.flights().IsOccupied(0));
 
     SelectInMainList("DLH400");
     ws.DblClick("List1");
+    fakes.dialogs.answers = {DialogAnswer::Ok};
     ws.Click("cmdViewDelete");
     EXPECT_FALSE(ws.flights().IsOccupied(1));
 
@@ -66,6 +68,7 @@ TEST_F(WorkingAFlightTest, CommandsReachTheirHandlers) {
     EXPECT_EQ(test::FileContents(dat), "\r\n");
 
     fakes.dialogs.asked.clear();
+    fakes.dialogs.answers = {DialogAnswer::No};
     ws.Click("cmdImportCSV");
     ASSERT_EQ(fakes.dialogs.asked.size(), 1u);
     EXPECT_EQ(fakes.dialogs.asked[0].text, "Import from CSV?");
@@ -83,6 +86,7 @@ TEST_F(WorkingAFlightTest, ClosingWithYesSavesAndTheNextStartOffersTheSession) {
 
     test::FakePorts nextRun;
     Workstation next(nextRun.ports(), folder.path());
+    nextRun.dialogs.answers = {DialogAnswer::Yes};
     next.Form_Load();
     ASSERT_EQ(nextRun.dialogs.asked.size(), 1u);
     EXPECT_EQ(nextRun.dialogs.asked[0].text, "Load previous session?");

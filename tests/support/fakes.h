@@ -25,16 +25,23 @@ public:
     }
 };
 
+// What a test binary does when a question comes that no test scripted: fail the test
+// (tests/support/unscripted_question.cpp). Nothing in a benchmark.
+inline void (*g_unscriptedQuestion)(const DialogRequest&) = nullptr;
+
 class FakeDialogs : public Dialogs {
 public:
-    std::deque<DialogAnswer> answers;  // scripted answers, in order; Ok/Yes when empty
+    std::deque<DialogAnswer> answers;  // scripted answers, in order
     std::vector<DialogRequest> asked;
+    // A notice (OK alone) is acknowledged; a question needs a scripted answer, and one that
+    // has none fails the test and is answered OK or Yes.
     DialogAnswer Ask(const DialogRequest& request) override {
         asked.push_back(request);
-        if (answers.empty())
-            return request.buttons == DialogButtons::Ok || request.buttons == DialogButtons::OkCancel
-                       ? DialogAnswer::Ok
-                       : DialogAnswer::Yes;
+        if (answers.empty()) {
+            if (request.buttons == DialogButtons::Ok) return DialogAnswer::Ok;
+            if (g_unscriptedQuestion) g_unscriptedQuestion(request);
+            return request.buttons == DialogButtons::OkCancel ? DialogAnswer::Ok : DialogAnswer::Yes;
+        }
         DialogAnswer a = answers.front();
         answers.pop_front();
         return a;
