@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a machine, builds everything and runs every test: once in the normal build and
-# once more built with AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the file
+# once more built with AddressSanitizer (leaks checked too) and UndefinedBehaviorSanitizer, then fuzzes the file
 # readers for a short while (clang with libFuzzer). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 for preset in default asan; do
