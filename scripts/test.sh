@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a machine, builds everything and runs every test: once in the normal build and
-# once more built with AddressSanitizer (leaks checked too) and UndefinedBehaviorSanitizer, then fuzzes the file
-# readers for a short while (clang with libFuzzer). Exits non-zero on any failure.
+# once more built with AddressSanitizer (leaks checked too) and UndefinedBehaviorSanitizer,
+# then fuzzes the file readers for a short while (clang with libFuzzer). Exits non-zero on
+# any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
