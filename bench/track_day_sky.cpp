@@ -23,11 +23,12 @@ std::string TrackFix(int trackLat, double lonDeg) {
 // `alongNm` from its eastern end, flying west along it.
 void PlaceOnTrack(FlightSlot& f, int number, int trackLat, double alongNm, const std::string& FL, const std::string& Mach) {
     constexpr double kLookAheadNm = 60;
-    const double startCourse = *GreatCircleCourse(trackLat, kEastEndLon, trackLat, kWestEndLon);
-    const double lat = *DestinationLatitude(trackLat, kEastEndLon, alongNm, startCourse);
-    const double lon = *DestinationLongitude(trackLat, kEastEndLon, alongNm, startCourse);
-    const double aheadLat = *DestinationLatitude(trackLat, kEastEndLon, alongNm + kLookAheadNm, startCourse);
-    const double aheadLon = *DestinationLongitude(trackLat, kEastEndLon, alongNm + kLookAheadNm, startCourse);
+    const GeoPoint eastEnd{static_cast<double>(trackLat), kEastEndLon};
+    const double startCourse = *GreatCircleCourseDeg(eastEnd, {eastEnd.latDeg, kWestEndLon});
+    const double lat = *DestinationLatDeg(eastEnd, alongNm, startCourse);
+    const double lon = *DestinationLonDeg(eastEnd, alongNm, startCourse);
+    const double aheadLat = *DestinationLatDeg(eastEnd, alongNm + kLookAheadNm, startCourse);
+    const double aheadLon = *DestinationLonDeg(eastEnd, alongNm + kLookAheadNm, startCourse);
     f.Flightnum = "TRK" + std::to_string(number);
     f.FL = FL;
     f.Mach = Mach;
@@ -38,7 +39,7 @@ void PlaceOnTrack(FlightSlot& f, int number, int trackLat, double alongNm, const
     f.WPT2Z = TwoDigits(14 + number % 2) + TwoDigits((number * 13) % 60);
     f.PosLat = lat;
     f.PosLon = lon;
-    f.Course = *GreatCircleCourse(lat, lon, aheadLat, aheadLon);
+    f.Course = *GreatCircleCourseDeg({lat, lon}, {aheadLat, aheadLon});
     f.EastWest = "W";
 }
 
@@ -51,7 +52,8 @@ void FillTrackDay(FlightStore& flights, int count, int levels) {
     constexpr double kTrailNm = 70;  // about nine minutes
     int placed = 0;
     for (int trackLat = 35; placed < count; ++trackLat) {
-        const double lengthNm = GreatCircleDistance(trackLat, kEastEndLon, trackLat, kWestEndLon);
+        const double lat = trackLat;
+        const double lengthNm = GreatCircleDistanceNm({lat, kEastEndLon}, {lat, kWestEndLon});
         // Flights on neighbouring tracks are staggered along the track.
         for (double along = (trackLat % 2) * kTrailNm / 2; along < lengthNm && placed < count; along += kTrailNm) {
             PlaceOnTrack(flights[placed], placed, trackLat, along, std::to_string(290 + (placed % levels) * 10),

@@ -13,7 +13,7 @@ WaypointFixFinder::WaypointFixFinder() {
 std::optional<NearbyFix> WaypointFixFinder::Nearest(double latitudeDeg, double longitudeDeg, double withinNm) const {
     std::optional<NearbyFix> nearest;
     for (const Fix& fix : m_fixes) {
-        const double distanceNm = GreatCircleDistance(latitudeDeg, longitudeDeg, fix.latDeg, fix.lonDeg);
+        const double distanceNm = GreatCircleDistanceNm({latitudeDeg, longitudeDeg}, {fix.latDeg, fix.lonDeg});
         if (distanceNm <= withinNm && (!nearest || distanceNm < nearest->distanceNm))
             nearest = NearbyFix{fix.name, distanceNm};
     }

@@ -50,8 +50,7 @@ std::vector<NamedFix> BuiltInFixes() {
             continue;
         }
         NamedFix& known = fixes[it->second];
-        const double apartNm = GreatCircleDistance(known.position.latDeg, known.position.lonDeg,
-                                                   today.position.latDeg, today.position.lonDeg);
+        const double apartNm = GreatCircleDistanceNm(known.position, today.position);
         if (apartNm > kSameFixNm) known = today;
         known.role = today.role;
     }

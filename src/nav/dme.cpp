@@ -63,9 +63,9 @@ std::optional<double> SquareRoot(double x) {
     return Finite(std::exp(std::log(x) / 2));
 }
 
-SpherePoint ToSpherePoint(double latDeg, double lonDeg) {
-    const double lat = DegToRad(latDeg);
-    return {std::sin(lat), std::cos(lat), DegToRad(lonDeg)};
+SpherePoint ToSpherePoint(const GeoPoint& p) {
+    const double lat = DegToRad(p.latDeg);
+    return {std::sin(lat), std::cos(lat), DegToRad(p.lonDeg)};
 }
 
 double DistanceNm(const SpherePoint& a, const SpherePoint& b) {
@@ -75,16 +75,16 @@ double DistanceNm(const SpherePoint& a, const SpherePoint& b) {
     return std::isfinite(nm) ? nm : 0;
 }
 
-double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2) {
-    return DistanceNm(ToSpherePoint(lat1, lon1), ToSpherePoint(lat2, lon2));
+double GreatCircleDistanceNm(const GeoPoint& from, const GeoPoint& to) {
+    return DistanceNm(ToSpherePoint(from), ToSpherePoint(to));
 }
 
-std::optional<double> GreatCircleCourse(double lat1, double lon1, double lat2, double lon2) {
-    const double d = GreatCircleDistance(lat1, lon1, lat2, lon2);
+std::optional<double> GreatCircleCourseDeg(const GeoPoint& from, const GeoPoint& to) {
+    const double d = GreatCircleDistanceNm(from, to);
     if (d == 0) return -1.0;
     const double dr = NmToRad(d);
-    const double phi1 = DegToRad(lat1), phi2 = DegToRad(lat2);
-    const double w1 = -DegToRad(lon1), w2 = -DegToRad(lon2);
+    const double phi1 = DegToRad(from.latDeg), phi2 = DegToRad(to.latDeg);
+    const double w1 = -DegToRad(from.lonDeg), w2 = -DegToRad(to.lonDeg);
     const double denominator = std::sin(dr) * std::cos(phi1);
     if (denominator == 0) return std::nullopt;
     const double cosCourse = (std::sin(phi2) - std::sin(phi1) * std::cos(dr)) / denominator;
@@ -96,9 +96,9 @@ std::optional<double> GreatCircleCourse(double lat1, double lon1, double lat2, d
     return Finite(RadToDeg(course));
 }
 
-CourseStart ToCourseStart(double latDeg, double lonDeg, double courseDeg) {
-    const double lat = DegToRad(latDeg), course = DegToRad(courseDeg);
-    return {std::sin(lat), std::cos(lat), std::sin(course), std::cos(course), -DegToRad(lonDeg)};
+CourseStart ToCourseStart(const GeoPoint& from, double courseDeg) {
+    const double lat = DegToRad(from.latDeg), course = DegToRad(courseDeg);
+    return {std::sin(lat), std::cos(lat), std::sin(course), std::cos(course), -DegToRad(from.lonDeg)};
 }
 
 std::optional<GeoPoint> Destination(const CourseStart& s, double distanceNm) {
@@ -117,15 +117,15 @@ std::optional<GeoPoint> Destination(const CourseStart& s, double distanceNm) {
     return GeoPoint{latDeg, lonDeg};
 }
 
-std::optional<double> DestinationLatitude(double lat1, double lon1, double distanceNm, double courseDeg) {
+std::optional<double> DestinationLatDeg(const GeoPoint& from, double distanceNm, double courseDeg) {
     const double d = NmToRad(distanceNm);
-    const std::optional<double> lat = ReachedLatitude(ToCourseStart(lat1, lon1, courseDeg), std::sin(d), std::cos(d));
+    const std::optional<double> lat = ReachedLatitude(ToCourseStart(from, courseDeg), std::sin(d), std::cos(d));
     if (!lat) return std::nullopt;
     return Finite(RadToDeg(*lat));
 }
 
-std::optional<double> DestinationLongitude(double lat1, double lon1, double distanceNm, double courseDeg) {
-    const std::optional<GeoPoint> p = Destination(ToCourseStart(lat1, lon1, courseDeg), distanceNm);
+std::optional<double> DestinationLonDeg(const GeoPoint& from, double distanceNm, double courseDeg) {
+    const std::optional<GeoPoint> p = Destination(ToCourseStart(from, courseDeg), distanceNm);
     if (!p) return std::nullopt;
     return p->lonDeg;
 }

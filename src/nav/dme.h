@@ -35,15 +35,15 @@ std::optional<double> SquareRoot(double x);
 // Great-circle distance in NM by the spherical law of cosines. The cosine sum is limited
 // to [-1, 1] first, so two identical points are 0 NM apart even when rounding pushes it a
 // hair above 1. Never fails: 0 when the arithmetic cannot be done.
-double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2);
+double GreatCircleDistanceNm(const GeoPoint& from, const GeoPoint& to);
 // Initial true course from point 1 to point 2, degrees in [0, 360]; -1 when the distance
 // is exactly 0. Due north along a meridian comes out just below 360.
-std::optional<double> GreatCircleCourse(double lat1, double lon1, double lat2, double lon2);
-// The point reached from (lat1, lon1) after `distanceNm` on initial course `courseDeg`.
+std::optional<double> GreatCircleCourseDeg(const GeoPoint& from, const GeoPoint& to);
+// The point reached from `from` after `distanceNm` on initial course `courseDeg`.
 // Holds while the longitude change stays below 90 degrees; none when the arcsine goes
 // beyond +-1 or the point reached is a pole.
-std::optional<double> DestinationLatitude(double lat1, double lon1, double distanceNm, double courseDeg);
-std::optional<double> DestinationLongitude(double lat1, double lon1, double distanceNm, double courseDeg);
+std::optional<double> DestinationLatDeg(const GeoPoint& from, double distanceNm, double courseDeg);
+std::optional<double> DestinationLonDeg(const GeoPoint& from, double distanceNm, double courseDeg);
 
 // Speed of sound in knots at a flight level: 29.06 x sqrt(518.7 - 3.75 x thousands of feet)
 // below 36,000 ft, 576 from there up.
@@ -63,8 +63,8 @@ std::optional<int> KnotsToMach(const std::string& FL, double knots);
 struct SpherePoint {
     double sinLat = 0, cosLat = 1, lonRad = 0;
 };
-SpherePoint ToSpherePoint(double latDeg, double lonDeg);
-// GreatCircleDistance between two prepared positions.
+SpherePoint ToSpherePoint(const GeoPoint& p);
+// GreatCircleDistanceNm between two prepared positions.
 double DistanceNm(const SpherePoint& a, const SpherePoint& b);
 
 // A start position and initial course with their trigonometry done once.
@@ -72,8 +72,8 @@ struct CourseStart {
     double sinLat = 0, cosLat = 1, sinCourse = 0, cosCourse = 1;
     double westRad = 0;  // longitude, west positive
 };
-CourseStart ToCourseStart(double latDeg, double lonDeg, double courseDeg);
-// DestinationLatitude and DestinationLongitude together.
+CourseStart ToCourseStart(const GeoPoint& from, double courseDeg);
+// DestinationLatDeg and DestinationLonDeg together.
 std::optional<GeoPoint> Destination(const CourseStart& start, double distanceNm);
 
 }  // namespace skua

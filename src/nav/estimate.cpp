@@ -26,7 +26,7 @@ std::string EstimateZulu(WaypointResolver& resolver, Clock& clock, const std::st
     const std::optional<GeoPoint> to = resolver.ResolvePosition(toName);
     if (!to) return {};
 
-    const double distanceNm = GreatCircleDistance(from->latDeg, from->lonDeg, to->latDeg, to->lonDeg);
+    const double distanceNm = GreatCircleDistanceNm(*from, *to);
     const std::optional<double> speedKt = AirspeedKnots(FL, Mach);
     // A speed of 0 (a Mach such as "T480" left unconverted) would make the travel time a
     // division by zero; a negative one would put the estimate before the last report.

@@ -20,7 +20,7 @@ std::optional<GeoPoint> PresentPosition(const FlightSlot& f, const GeoPoint& fro
     if (!speedKt) return std::nullopt;
     const double flownNm = (nowHours - ReportHours(f.WPT1Z)) * *speedKt;
     if (!std::isfinite(flownNm)) return std::nullopt;
-    return Destination(ToCourseStart(from.latDeg, from.lonDeg, course), flownNm);
+    return Destination(ToCourseStart(from, course), flownNm);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void ExtrapolatePositions(FlightStore& flights, WaypointResolver& resolver, Cloc
         const std::optional<GeoPoint> from = resolver.ResolvePosition(f.WPT1);
         const std::optional<GeoPoint> to = resolver.ResolvePosition(f.WPT2);
         if (!from || !to) continue;
-        const std::optional<double> course = GreatCircleCourse(from->latDeg, from->lonDeg, to->latDeg, to->lonDeg);
+        const std::optional<double> course = GreatCircleCourseDeg(*from, *to);
         if (!course) continue;
         if (!f.Mach.empty() && !f.WPT1Z.empty() && !f.FL.empty()) {
             const std::optional<GeoPoint> position = PresentPosition(f, *from, *course, nowHours);

@@ -66,7 +66,7 @@ void LookAhead::Prepare(const FlightStore& flights) {
         p.latDeg = f.PosLat;
         p.lonDeg = f.PosLon;
         p.courseDeg = f.Course;
-        p.start = ToCourseStart(f.PosLat, f.PosLon, f.Course);
+        p.start = ToCourseStart({f.PosLat, f.PosLon}, f.Course);
     }
     std::sort(m_flights.begin(), m_flights.end(), [](const Flight& a, const Flight& b) {
         const int order = a.level->compare(*b.level);
@@ -237,7 +237,7 @@ const LookAhead::ExactPoint& LookAhead::Exact(int flight, int minute) {
     const std::optional<GeoPoint> p = Destination(f.start, f.speedKt * minute / 60);
     e.run = m_run;
     e.ok = p.has_value();
-    if (p) e.point = ToSpherePoint(p->latDeg, p->lonDeg);
+    if (p) e.point = ToSpherePoint(*p);
     return e;
 }
 

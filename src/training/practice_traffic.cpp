@@ -28,7 +28,7 @@ std::string PracticeEstimate(WaypointResolver& resolver, const DateTime& zulu, c
     const std::optional<GeoPoint> to = from ? FixPosition(resolver, WPT2) : std::nullopt;
     const double speedKt = LeadingNumber(Mach) * kKnotsPerMach / 100;
     if (!to || speedKt <= 0) return {};
-    const double distanceNm = GreatCircleDistance(from->latDeg, from->lonDeg, to->latDeg, to->lonDeg);
+    const double distanceNm = GreatCircleDistanceNm(*from, *to);
     return FormatHHNN(zulu.AddMinutes(std::lround(distanceNm * 60 / speedKt)));
 }
 

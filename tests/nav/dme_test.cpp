@@ -24,14 +24,14 @@ TEST(GreatCircle, Distances) {
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.meaning);
-        EXPECT_NEAR(GreatCircleDistance(c.lat1, c.lon1, c.lat2, c.lon2), c.expected, c.tolerance);
-        EXPECT_NEAR(GreatCircleDistance(c.lat2, c.lon2, c.lat1, c.lon1), c.expected, c.tolerance);
+        EXPECT_NEAR(GreatCircleDistanceNm({c.lat1, c.lon1}, {c.lat2, c.lon2}), c.expected, c.tolerance);
+        EXPECT_NEAR(GreatCircleDistanceNm({c.lat2, c.lon2}, {c.lat1, c.lon1}), c.expected, c.tolerance);
     }
 }
 
 TEST(GreatCircle, DistanceNeverFails) {
-    EXPECT_EQ(GreatCircleDistance(NAN, 0, 0, 0), 0);
-    EXPECT_EQ(GreatCircleDistance(INFINITY, 0, 0, 0), 0);
+    EXPECT_EQ(GreatCircleDistanceNm({NAN, 0}, {0, 0}), 0);
+    EXPECT_EQ(GreatCircleDistanceNm({INFINITY, 0}, {0, 0}), 0);
 }
 
 TEST(GreatCircle, Courses) {
@@ -46,28 +46,28 @@ TEST(GreatCircle, Courses) {
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.meaning);
-        const std::optional<double> course = GreatCircleCourse(c.lat1, c.lon1, c.lat2, c.lon2);
+        const std::optional<double> course = GreatCircleCourseDeg({c.lat1, c.lon1}, {c.lat2, c.lon2});
         ASSERT_TRUE(course);
         EXPECT_NEAR(*course, c.expected, c.tolerance);
     }
 }
 
 TEST(GreatCircle, DestinationAndItsRoundTrip) {
-    EXPECT_NEAR(*DestinationLatitude(50, -20, 60, 360), 51.0, 1e-9);
-    EXPECT_NEAR(*DestinationLongitude(50, -20, 60, 90), -18.44, 0.005);
+    EXPECT_NEAR(*DestinationLatDeg({50, -20}, 60, 360), 51.0, 1e-9);
+    EXPECT_NEAR(*DestinationLonDeg({50, -20}, 60, 90), -18.44, 0.005);
     // Flying the course for the distance arrives at the second point.
-    const double course = *GreatCircleCourse(50, -20, 55, -40);
-    const double distance = GreatCircleDistance(50, -20, 55, -40);
-    EXPECT_NEAR(*DestinationLatitude(50, -20, distance, course), 55, 1e-9);
-    EXPECT_NEAR(*DestinationLongitude(50, -20, distance, course), -40, 1e-9);
+    const double course = *GreatCircleCourseDeg({50, -20}, {55, -40});
+    const double distance = GreatCircleDistanceNm({50, -20}, {55, -40});
+    EXPECT_NEAR(*DestinationLatDeg({50, -20}, distance, course), 55, 1e-9);
+    EXPECT_NEAR(*DestinationLonDeg({50, -20}, distance, course), -40, 1e-9);
     // Negative distance flies backwards.
-    EXPECT_NEAR(*DestinationLatitude(50, -20, -60, 0), 49, 1e-9);
+    EXPECT_NEAR(*DestinationLatDeg({50, -20}, -60, 0), 49, 1e-9);
 }
 
 TEST(GreatCircle, DestinationFailsInsteadOfGivingNaN) {
-    EXPECT_FALSE(DestinationLatitude(NAN, -20, 60, 0));
-    EXPECT_FALSE(DestinationLongitude(50, -20, INFINITY, 90));
-    EXPECT_FALSE(DestinationLongitude(50, 1e300, 60, 90));  // longitude beyond any whole turn count
+    EXPECT_FALSE(DestinationLatDeg({NAN, -20}, 60, 0));
+    EXPECT_FALSE(DestinationLonDeg({50, -20}, INFINITY, 90));
+    EXPECT_FALSE(DestinationLonDeg({50, 1e300}, 60, 90));  // longitude beyond any whole turn count
 }
 
 TEST(Arithmetic, BuildingBlocks) {
@@ -105,14 +105,14 @@ TEST(Speed, SpeedOfSoundAirspeedAndMach) {
 }
 
 TEST(Speed, PreparedFormsGiveTheSameBits) {
-    const CourseStart start = ToCourseStart(47.25, -33.5, 281.7);
+    const CourseStart start = ToCourseStart({47.25, -33.5}, 281.7);
     for (double d : {0.0, 7.8, 469.0, 938.0, -120.0}) {
         const std::optional<GeoPoint> p = Destination(start, d);
         ASSERT_TRUE(p);
-        EXPECT_EQ(p->latDeg, *DestinationLatitude(47.25, -33.5, d, 281.7));
-        EXPECT_EQ(p->lonDeg, *DestinationLongitude(47.25, -33.5, d, 281.7));
-        EXPECT_EQ(DistanceNm(ToSpherePoint(p->latDeg, p->lonDeg), ToSpherePoint(50, -20)),
-                  GreatCircleDistance(p->latDeg, p->lonDeg, 50, -20));
+        EXPECT_EQ(p->latDeg, *DestinationLatDeg({47.25, -33.5}, d, 281.7));
+        EXPECT_EQ(p->lonDeg, *DestinationLonDeg({47.25, -33.5}, d, 281.7));
+        EXPECT_EQ(DistanceNm(ToSpherePoint(*p), ToSpherePoint({50, -20})),
+                  GreatCircleDistanceNm(*p, {50, -20}));
     }
 }
 

@@ -27,7 +27,7 @@ struct Extrapolation : test::NavFixture {
     void Run() { ExtrapolatePositions(flights, resolver, clock); }
 };
 
-double FromFix(const FlightSlot& f, double lat, double lon) { return GreatCircleDistance(lat, lon, f.PosLat, f.PosLon); }
+double FromFix(const FlightSlot& f, double lat, double lon) { return GreatCircleDistanceNm({lat, lon}, {f.PosLat, f.PosLon}); }
 
 TEST_F(Extrapolation, FliesFromTheReportedFixTowardTheNext) {
     // 14:15 now: a quarter of an hour at 469.0 kt is 117.25 NM.

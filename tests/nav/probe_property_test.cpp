@@ -41,8 +41,8 @@ public:
         SkyFlight f;
         const double bearing = Uniform(0, 360);
         const double distance = Uniform(0, rangeNm);
-        f.latDeg = DestinationLatitude(other.PosLat, other.PosLon, distance, bearing).value_or(other.PosLat);
-        f.lonDeg = DestinationLongitude(other.PosLat, other.PosLon, distance, bearing).value_or(other.PosLon);
+        f.latDeg = DestinationLatDeg({other.PosLat, other.PosLon}, distance, bearing).value_or(other.PosLat);
+        f.lonDeg = DestinationLonDeg({other.PosLat, other.PosLon}, distance, bearing).value_or(other.PosLon);
         f.courseDeg = std::fmod(other.Course + Pick(std::vector<double>{0, 0, 15, -20, 90, 180, 170}) + 360, 360);
         f.FL = other.FL;
         return f;

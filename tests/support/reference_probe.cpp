@@ -52,12 +52,12 @@ std::optional<int> FirstLoss(const FlightSlot& a, const FlightSlot& b) {
     if (!va || !vb) return std::nullopt;
     for (int t = 1; t <= 120; ++t) {
         const double da = *va * t / 60, db = *vb * t / 60;
-        const std::optional<double> latA = DestinationLatitude(a.PosLat, a.PosLon, da, a.Course);
-        const std::optional<double> lonA = DestinationLongitude(a.PosLat, a.PosLon, da, a.Course);
-        const std::optional<double> latB = DestinationLatitude(b.PosLat, b.PosLon, db, b.Course);
-        const std::optional<double> lonB = DestinationLongitude(b.PosLat, b.PosLon, db, b.Course);
+        const std::optional<double> latA = DestinationLatDeg({a.PosLat, a.PosLon}, da, a.Course);
+        const std::optional<double> lonA = DestinationLonDeg({a.PosLat, a.PosLon}, da, a.Course);
+        const std::optional<double> latB = DestinationLatDeg({b.PosLat, b.PosLon}, db, b.Course);
+        const std::optional<double> lonB = DestinationLonDeg({b.PosLat, b.PosLon}, db, b.Course);
         if (!latA || !lonA || !latB || !lonB) return std::nullopt;
-        if (GreatCircleDistance(*latA, *lonA, *latB, *lonB) < 50) return t;
+        if (GreatCircleDistanceNm({*latA, *lonA}, {*latB, *lonB}) < 50) return t;
     }
     return std::nullopt;
 }
