@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "clickable_label.h"
+#include "colour_meaning.h"
 #include "control_colours.h"
 #include "lines_model.h"
 #include "plot_canvas.h"
@@ -352,6 +353,7 @@ void ScreenBinding::ShowColours(Binding& b) {
     b.widget->setPalette(p);
     if (BackRole(c.kind) == QPalette::Window)
         b.widget->setAutoFillBackground(c.back.kind != Colour::Kind::Design || b.designAutoFill);
+    if (const QString meaning = ColourMeaning(m_screen, c); !meaning.isNull()) b.widget->setAccessibleDescription(meaning);
 }
 
 void ScreenBinding::ShowList(Binding& b) {

@@ -1,5 +1,7 @@
-// A controller who works without a mouse: a flight opens from any list with Enter.
+// A controller who works with a screen reader, or without a mouse: a flight opens from any
+// list with Enter, and what a colour alone told is said in words.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,11 @@ namespace skua {
 namespace {
 
 using test::WindowHarness;
+
+QString Spoken(QObject* o, QAccessible::Text what = QAccessible::Name) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(what) : QString();
+}
 
 QWidget* Focused() { return QApplication::focusWidget(); }
 
@@ -78,6 +85,33 @@ TEST_F(AccessibilityTest, EnterOnAListLineOpensItsFlightRatherThanTheFormsComman
         EXPECT_EQ(h.Find<QLineEdit>("txtFlightnum")->text(), callsign);
         EXPECT_TRUE(h.fakes.dialogs.asked.empty());
         Press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(AccessibilityTest, WhatAColourTellsIsSaidInWords) {
+    FlightSlot& flight = Put(0, "ABC123");
+    auto tick = [&] { h.window.Tick(); };
+    auto serverTick = [&] { h.window.ServerTick(); };
+    const struct {
+        const char* state;
+        std::function<void()> make;
+        const char* control;
+        QString said;
+    } states[] = {
+        {"no handoff offered", tick, "cmdViewTransfers", "No handoff waiting"},
+        {"a handoff offered", [&] { flight.HandoffState = 1; tick(); }, "cmdViewTransfers",
+         "A handoff waits for acceptance"},
+        {"no conflict", tick, "FrameCmds", "No conflict"},
+        {"a conflict", [&] { flight.Conflicts = 1; tick(); }, "FrameCmds", "Conflict alert"},
+        {"signed off", serverTick, "shpNetworkStatus", "Signed off"},
+        {"sign-on sent", [&] { Click("cmdNetwork"); Click("cmdNetworkConnect"); }, "shpNetworkStatus", "Signing on"},
+        {"signed on", [&] { h.window.workstation().state().ServerConnected = true; serverTick(); }, "shpNetworkStatus",
+         "Signed on"},
+    };
+    for (const auto& [state, make, control, said] : states) {
+        SCOPED_TRACE(state);
+        make();
+        EXPECT_EQ(Spoken(h.Find(control), QAccessible::Description), said);
     }
 }
 
