@@ -101,4 +101,10 @@ QWidget* CreateCaption(const QString& text, QWidget* parent, const QRect& place,
     return label;
 }
 
+void NameByCaption(QWidget* caption, QWidget* control) {
+    auto* label = static_cast<QLabel*>(caption);
+    label->setBuddy(control);
+    control->setAccessibleName(label->text());
+}
+
 }  // namespace skua::app

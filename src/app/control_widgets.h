@@ -20,4 +20,8 @@ QWidget* CreateControlWidget(const Control& c, QWidget* parent, const QRect& pla
 // A fixed caption of the window design (not a control of the model).
 QWidget* CreateCaption(const QString& text, QWidget* parent, const QRect& place, Qt::Alignment align = Qt::AlignLeft);
 
+// A screen reader names `control` by the caption shown with it (a list view takes no name
+// from its caption by itself, so the name is given too).
+void NameByCaption(QWidget* caption, QWidget* control);
+
 }  // namespace skua::app

@@ -2,8 +2,7 @@
 // fields run left to right in the order a controller reads a report back (callsign,
 // reporting point and time, level, Mach, next point and estimate, the point after), then
 // the descriptive fields, the route and the notes; the tab order follows them.
-#include <QLabel>
-
+#include "clickable_label.h"
 #include "control_colours.h"
 #include "control_widgets.h"
 #include "terminal_font.h"
@@ -36,9 +35,10 @@ const QColor kBoxText(0xF0, 0xF0, 0xF0);
 
 QRect At(Column c, int y, int h) { return {c.x, y, c.width, h}; }
 
-void Caption(const QString& text, QWidget* form, Column c, int y) {
+QWidget* Caption(const QString& text, QWidget* form, Column c, int y) {
     QWidget* label = CreateCaption(text, form, At(c, y, 14));
     SetForeColour(label, ControlKind::Label, kCaption);
+    return label;
 }
 
 QWidget* Box(const Control& c, QWidget* form, const QRect& place) {
@@ -53,19 +53,24 @@ QWidget* Box(const Control& c, QWidget* form, const QRect& place) {
 
 void BuildFlightForm(const ScreenModel& s, QWidget* client) {
     QWidget* form = CreateControlWidget(s.Frame1, client, {0, 0, kFormSize.width(), kFormSize.height()});
+    form->setAccessibleName(QStringLiteral("Flight form"));
     SetBackColour(form, ControlKind::Frame, kFormBack);
     SetForeColour(form, ControlKind::Frame, kCaption);
 
     QWidget* title = CreateControlWidget(s.lblFrame1, form, {12, 6, 260, 22});
     title->setFont(DesignFont(13, true));
     SetForeColour(title, ControlKind::Label, QColor(0x80, 0xE0, 0xFF));
-    QWidget* handoff = CreateControlWidget(s.lblHandoffData, form, {280, 6, 240, 22});
+    auto* handoff = static_cast<ClickableLabel*>(CreateControlWidget(s.lblHandoffData, form, {280, 6, 240, 22}));
     handoff->setFont(DesignFont(9, true));
-    static_cast<QLabel*>(handoff)->setAlignment(Qt::AlignCenter);
+    handoff->setAlignment(Qt::AlignCenter);
     SetForeColour(handoff, ControlKind::Label, Qt::black);
-    QWidget* sequence = CreateControlWidget(s.lblSequence, form, {528, 6, 100, 22});
-    static_cast<QLabel*>(sequence)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    handoff->setSpokenCaption(QStringLiteral("Handoff"));
+    handoff->setAccessibleDescription(QStringLiteral("Accepts a handoff offered to you"));
+    handoff->setKeyboardCommand();
+    auto* sequence = static_cast<ClickableLabel*>(CreateControlWidget(s.lblSequence, form, {528, 6, 100, 22}));
+    sequence->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetForeColour(sequence, ControlKind::Label, kCaption);
+    sequence->setSpokenCaption(QStringLiteral("Sequence"));
 
     const Column reporting{kWpt1.x, kWpt1Z.x + kWpt1Z.width - kWpt1.x};
     const Column estimating{kWpt2.x, kWpt2Z.x + kWpt2Z.width - kWpt2.x};
@@ -73,27 +78,42 @@ void BuildFlightForm(const ScreenModel& s, QWidget* client) {
                   kCaption);
     SetForeColour(CreateCaption("ESTIMATING", form, At(estimating, kGroupRow, 14), Qt::AlignHCenter),
                   ControlKind::Label, kCaption);
-    const std::pair<const char*, Column> routeCaptions[] = {
-        {"FLIGHT NUM", kCallsign}, {"WPT1", kWpt1}, {"WPT1 Z", kWpt1Z}, {"FL", kFl},
-        {"Mach", kMach},           {"WPT2", kWpt2}, {"EST2 Z", kWpt2Z}, {"NEXT", kWpt3}};
-    for (auto [text, column] : routeCaptions) Caption(text, form, column, kCaptionRow);
 
-    // The stored values of a flight opened for a report, above the boxes they prefill.
-    const std::pair<const Control*, Column> storedValues[] = {
-        {&s.lblWPT1, kWpt1}, {&s.lblWPT1Z, kWpt1Z}, {&s.lblFL, kFl},    {&s.lblMach, kMach},
-        {&s.lblWPT2, kWpt2}, {&s.lblWPT2Z, kWpt2Z}, {&s.lblWPT3, kWpt3}};
-    for (auto [label, column] : storedValues) {
-        QWidget* w = CreateControlWidget(*label, form, At(column, kStoredRow, 18));
-        w->setFont(TerminalFont(10));
-        w->setCursor(Qt::PointingHandCursor);
-        SetForeColour(w, ControlKind::Label, kStoredValue);
+    // The route row, column by column: its caption, the stored value of a flight opened for
+    // a report (above the box it prefills) with what pressing it does when it is a command,
+    // and its box.
+    struct RouteColumn {
+        const char* caption;
+        const Control* stored;
+        const char* command;
+        const Control* box;
+        Column column;
+    };
+    const RouteColumn route[] = {
+        {"FLIGHT NUM", nullptr, nullptr, &s.txtFlightnum, kCallsign},
+        {"WPT1", &s.lblWPT1, "Copies the stored point into the WPT1 box", &s.txtWPT1, kWpt1},
+        {"WPT1 Z", &s.lblWPT1Z, "Moves the route one point along for a position report", &s.txtWPT1Z, kWpt1Z},
+        {"FL", &s.lblFL, nullptr, &s.txtFL, kFl},
+        {"Mach", &s.lblMach, nullptr, &s.txtMach, kMach},
+        {"WPT2", &s.lblWPT2, nullptr, &s.txtWPT2, kWpt2},
+        {"EST2 Z", &s.lblWPT2Z, nullptr, &s.txtWPT2Z, kWpt2Z},
+        {"NEXT", &s.lblWPT3, nullptr, &s.txtWPT3, kWpt3}};
+    for (const RouteColumn& r : route) {
+        if (!r.stored) continue;
+        auto* stored = static_cast<ClickableLabel*>(CreateControlWidget(*r.stored, form, At(r.column, kStoredRow, 18)));
+        stored->setFont(TerminalFont(10));
+        stored->setCursor(Qt::PointingHandCursor);
+        SetForeColour(stored, ControlKind::Label, kStoredValue);
+        stored->setSpokenCaption(QStringLiteral("Stored ") + r.caption);
+        if (!r.command) continue;
+        stored->setAccessibleDescription(r.command);
+        stored->setKeyboardCommand();
     }
-
     // The boxes, created in tab order.
-    const std::pair<const Control*, Column> routeBoxes[] = {
-        {&s.txtFlightnum, kCallsign}, {&s.txtWPT1, kWpt1}, {&s.txtWPT1Z, kWpt1Z}, {&s.txtFL, kFl},
-        {&s.txtMach, kMach},          {&s.txtWPT2, kWpt2}, {&s.txtWPT2Z, kWpt2Z}, {&s.txtWPT3, kWpt3}};
-    for (auto [box, column] : routeBoxes) Box(*box, form, At(column, kRouteRow, kFieldHeight));
+    for (const RouteColumn& r : route) {
+        QWidget* box = Box(*r.box, form, At(r.column, kRouteRow, kFieldHeight));
+        NameByCaption(Caption(r.caption, form, r.column, kCaptionRow), box);
+    }
 
     const std::tuple<const char*, const Control*, Column> details[] = {
         {"TRK", &s.txtTrack, {12, 72}},
@@ -101,8 +121,8 @@ void BuildFlightForm(const ScreenModel& s, QWidget* client) {
         {"SELCAL", &s.txtSELCAL, {204, 80}},
         {"EQPT", &s.txtEQPT, {294, 64}}};
     for (auto [caption, box, column] : details) {
-        Caption(caption, form, column, kDetailCaptionRow);
-        Box(*box, form, At(column, kDetailRow, kFieldHeight));
+        QWidget* w = Box(*box, form, At(column, kDetailRow, kFieldHeight));
+        NameByCaption(Caption(caption, form, column, kDetailCaptionRow), w);
     }
     const std::pair<const Control*, QRect> choices[] = {{&s.chkInbound, {376, kDetailRow + 2, 90, 22}},
                                                         {&s.opt1West, {476, kDetailRow + 2, 70, 22}},
@@ -114,10 +134,9 @@ void BuildFlightForm(const ScreenModel& s, QWidget* client) {
     }
 
     const Column wide{12, kFormSize.width() - 24};
-    Caption("OCEANIC FLIGHT PLAN ROUTE", form, wide, kFplanCaptionRow);
-    Box(s.txtFplan, form, At(wide, kFplanRow, kFieldHeight));
-    Caption("NOTES", form, wide, kNotesCaptionRow);
-    Box(s.txtNotes, form, At(wide, kNotesRow, kFieldHeight));
+    NameByCaption(Caption("OCEANIC FLIGHT PLAN ROUTE", form, wide, kFplanCaptionRow),
+                  Box(s.txtFplan, form, At(wide, kFplanRow, kFieldHeight)));
+    NameByCaption(Caption("NOTES", form, wide, kNotesCaptionRow), Box(s.txtNotes, form, At(wide, kNotesRow, kFieldHeight)));
 
     // The two "OK" commands share one place: the one in front stores a new flight or a report.
     const std::pair<const Control*, Column> buttons[] = {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace skua::app {
@@ -24,6 +25,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     // message box in front of it).
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &m_window;
     if (watched != target || target->window() != &m_window) return false;
+    // The menu bar, entered with Alt, takes its own Enter (open, choose) and Escape (leave).
+    if (qobject_cast<QMenuBar*>(target)) return false;
     Key key = Key::Other;
     switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Return:

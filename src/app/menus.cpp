@@ -1,4 +1,6 @@
-// The menu bar: "File", "NATS" and the "Beta Report" entry.
+// The menu bar: "File", "NATS" and the "Beta Report" entry. The keyboard reaches each: Alt
+// and the first letter of its caption (F, N, B) opens it, and so does Alt alone followed by
+// the arrows; Up, Down and Enter choose an entry of an open menu.
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -9,9 +11,14 @@ namespace skua::app {
 
 namespace {
 
-QMenu* Menu(QMenuBar* bar, const Control& c) {
+QMenu* Menu(QMenuBar* bar, const Control& c, Qt::Key altKey) {
     QMenu* menu = bar->addMenu(QString());
     menu->setObjectName(QString::fromStdString(c.name));
+    // The shortcut fires the menu's entry in the bar, which by itself opens nothing; the
+    // bar opens the menu as a click on its caption does.
+    QAction* title = menu->menuAction();
+    title->setShortcut(QKeySequence(Qt::ALT | altKey));
+    QObject::connect(title, &QAction::triggered, bar, [bar, title] { bar->setActiveAction(title); });
     return menu;
 }
 
@@ -29,15 +36,15 @@ void BuildMenus(const ScreenModel& s, QMainWindow& window) {
     QMenuBar* bar = window.menuBar();
     bar->setFont(DesignFont(9));
 
-    QMenu* file = Menu(bar, s.mnuFile);
+    QMenu* file = Menu(bar, s.mnuFile, Qt::Key_F);
     Entry(file, s.mnuFileSaveSession);
 
-    QMenu* nats = Menu(bar, s.mnuNATS);
+    QMenu* nats = Menu(bar, s.mnuNATS, Qt::Key_N);
     Entry(nats, s.mnuNATSDownload, true);
     Entry(nats, s.mnuNATSFDDDisplay, true);
     Entry(nats, s.mnuNATSView);
 
-    Entry(bar, s.mnuSkuasBeta);
+    Entry(bar, s.mnuSkuasBeta)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
 }
 
 }  // namespace skua::app

@@ -1,6 +1,5 @@
 // The panels that come up in front of the window: sign-on, handoff and beta report.
-#include <QLabel>
-
+#include "clickable_label.h"
 #include "control_colours.h"
 #include "control_widgets.h"
 #include "window_design.h"
@@ -20,32 +19,40 @@ QWidget* Panel(const Control& c, QWidget* client, const QRect& place) {
     return panel;
 }
 
-void Caption(const QString& text, QWidget* panel, const QRect& place) {
-    SetForeColour(CreateCaption(text, panel, place), ControlKind::Label, kPanelText);
+QWidget* Caption(const QString& text, QWidget* panel, const QRect& place) {
+    QWidget* caption = CreateCaption(text, panel, place);
+    SetForeColour(caption, ControlKind::Label, kPanelText);
+    return caption;
+}
+
+// A label that shows a value, read by a screen reader after what it is.
+ClickableLabel* ValueLabel(const Control& c, QWidget* panel, const QRect& place, const QString& spokenCaption) {
+    auto* label = static_cast<ClickableLabel*>(CreateControlWidget(c, panel, place));
+    SetForeColour(label, ControlKind::Label, kPanelText);
+    label->setSpokenCaption(spokenCaption);
+    return label;
 }
 
 void BuildNetworkPanel(const ScreenModel& s, QWidget* client) {
     QWidget* p = Panel(s.frameNetwork, client, {744, 96, 240, 440});
-    Caption("NAME", p, {8, 20, 224, 14});
-    CreateControlWidget(s.txtNetworkName, p, {8, 34, 224, 22});
-    Caption("FACILITY", p, {8, 60, 224, 14});
-    CreateControlWidget(s.listNetworkFacility, p, {8, 74, 224, 52});
-    Caption("ID/TRACK", p, {8, 130, 224, 14});
-    CreateControlWidget(s.listNetworkTrack, p, {8, 144, 224, 56});
-    Caption("PASSWORD", p, {8, 204, 108, 14});
-    Caption("SERVER AUTH", p, {124, 204, 108, 14});
-    CreateControlWidget(s.txtNetworkPassword, p, {8, 218, 108, 22});
-    CreateControlWidget(s.txtNetworkAuth, p, {124, 218, 108, 22});
-    Caption("SERVER", p, {8, 244, 224, 14});
-    CreateControlWidget(s.txtNetworkServer, p, {8, 258, 224, 22});
+    const std::tuple<const char*, QRect, const Control*, QRect> fields[] = {
+        {"NAME", {8, 20, 224, 14}, &s.txtNetworkName, {8, 34, 224, 22}},
+        {"FACILITY", {8, 60, 224, 14}, &s.listNetworkFacility, {8, 74, 224, 52}},
+        {"ID/TRACK", {8, 130, 224, 14}, &s.listNetworkTrack, {8, 144, 224, 56}},
+        {"PASSWORD", {8, 204, 108, 14}, &s.txtNetworkPassword, {8, 218, 108, 22}},
+        {"SERVER AUTH", {124, 204, 108, 14}, &s.txtNetworkAuth, {124, 218, 108, 22}},
+        {"SERVER", {8, 244, 224, 14}, &s.txtNetworkServer, {8, 258, 224, 22}}};
+    for (auto [caption, captionPlace, field, fieldPlace] : fields) {
+        QWidget* w = CreateControlWidget(*field, p, fieldPlace);
+        NameByCaption(Caption(caption, p, captionPlace), w);
+    }
     CreateControlWidget(s.cmdNetworkConnect, p, {8, 286, 110, 26});
-    CreateControlWidget(s.shpNetworkStatus, p, {128, 291, 16, 16});
-    QWidget* ping = CreateControlWidget(s.lblPing, p, {152, 288, 80, 22});
-    static_cast<QLabel*>(ping)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetForeColour(ping, ControlKind::Label, kPanelText);
-    QWidget* facility = CreateControlWidget(s.lblNetworkFACID, p, {8, 314, 224, 18});
-    SetForeColour(facility, ControlKind::Label, kPanelText);
+    // Its colour tells the sign-on state; the screen gives the words for it too.
+    CreateControlWidget(s.shpNetworkStatus, p, {128, 291, 16, 16})->setAccessibleName(QStringLiteral("Sign-on lamp"));
+    ValueLabel(s.lblPing, p, {152, 288, 80, 22}, QStringLiteral("Polls"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ValueLabel(s.lblNetworkFACID, p, {8, 314, 224, 18}, QStringLiteral("Facility"));
     QWidget* data = CreateControlWidget(s.txtNetworkData, p, {8, 336, 224, 96});
+    data->setAccessibleName(QStringLiteral("Server reply"));
     QFont courier(QStringLiteral("Courier New"), 8);
     courier.setStyleHint(QFont::TypeWriter);
     data->setFont(courier);
@@ -53,21 +60,20 @@ void BuildNetworkPanel(const ScreenModel& s, QWidget* client) {
 
 void BuildHandoffPanel(const ScreenModel& s, QWidget* client) {
     QWidget* p = Panel(s.frameHandoff, client, {744, 96, 240, 250});
-    QWidget* callsign = CreateControlWidget(s.lblHandoff, p, {8, 20, 224, 22});
-    callsign->setFont(DesignFont(11, true));
-    SetForeColour(callsign, ControlKind::Label, kPanelText);
-    CreateControlWidget(s.listHandoff, p, {8, 46, 224, 160});
+    ValueLabel(s.lblHandoff, p, {8, 20, 224, 22}, QStringLiteral("Flight"))->setFont(DesignFont(11, true));
+    CreateControlWidget(s.listHandoff, p, {8, 46, 224, 160})->setAccessibleName(QStringLiteral("Controllers on line"));
     CreateControlWidget(s.cmdHandoffOK, p, {8, 214, 108, 28});
     CreateControlWidget(s.cmdHandoffCancel, p, {124, 214, 108, 28});
 }
 
 void BuildBetaReportPanel(const ScreenModel& s, QWidget* client) {
     QWidget* p = Panel(s.frameBetaTesters, client, {0, 0, 480, 300});
-    QWidget* note = CreateCaption("Use this form to enter your comments, suggestions and bug reports.", p,
-                                  {8, 14, 464, 24});
-    note->setFont(DesignFont(9));
-    SetForeColour(note, ControlKind::Label, kPanelText);
-    CreateControlWidget(s.txtBetaReport, p, {8, 44, 464, 210});
+    p->setAccessibleName(QStringLiteral("Beta report"));
+    const QString note = QStringLiteral("Use this form to enter your comments, suggestions and bug reports.");
+    Caption(note, p, {8, 14, 464, 24})->setFont(DesignFont(9));
+    QWidget* report = CreateControlWidget(s.txtBetaReport, p, {8, 44, 464, 210});
+    report->setAccessibleName(QStringLiteral("Comments"));
+    report->setAccessibleDescription(note);
     CreateControlWidget(s.cmdBetaReportSend, p, {8, 262, 100, 28});
     CreateControlWidget(s.cmdBetaReportCancel, p, {116, 262, 100, 28});
 }

@@ -1,8 +1,6 @@
 // The right-hand column: the clock and the nine commands at the top, then the time list,
 // the inbound list and the scratchpad.
-#include <QLabel>
-#include <QListView>
-
+#include "clickable_label.h"
 #include "control_colours.h"
 #include "control_widgets.h"
 #include "frame_box.h"
@@ -26,10 +24,12 @@ void BuildRightColumn(const ScreenModel& s, QWidget* client) {
     auto* commands =
         static_cast<FrameBox*>(CreateControlWidget(s.FrameCmds, client, {kColumnLeft, 0, kColumnWidth, kCommandsHeight}));
     commands->setBorderless(true);
+    commands->setAccessibleName(QStringLiteral("Commands"));
 
-    QWidget* clock = CreateControlWidget(s.lbl_tmizulu1, commands, {4, 4, kColumnWidth - 8, 22});
+    auto* clock = static_cast<ClickableLabel*>(CreateControlWidget(s.lbl_tmizulu1, commands, {4, 4, kColumnWidth - 8, 22}));
     clock->setFont(DesignFont(12, true));
-    static_cast<QLabel*>(clock)->setAlignment(Qt::AlignCenter);
+    clock->setAlignment(Qt::AlignCenter);
+    clock->setSpokenCaption(QStringLiteral("Clock"));
     SetBackColour(clock, ControlKind::Label, Qt::black);
     SetForeColour(clock, ControlKind::Label, QColor(0x40, 0xFF, 0x40));
 
@@ -45,11 +45,13 @@ void BuildRightColumn(const ScreenModel& s, QWidget* client) {
     }
 
     QWidget* byTime = CreateControlWidget(s.ListbyTime, client, {kColumnLeft, kTimeListTop, kColumnWidth, kTimeListHeight});
+    byTime->setAccessibleName(QStringLiteral("Time list"));
     byTime->setFont(DesignFont(9.75));
     SetForeColour(byTime, ControlKind::List, Qt::black);
 
     const int inboundTop = kTimeListTop + kTimeListHeight + kGap;
     QWidget* inbound = CreateControlWidget(s.ListInBound, client, {kColumnLeft, inboundTop, kColumnWidth, kInboundHeight});
+    inbound->setAccessibleName(QStringLiteral("Inbound list"));
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::TypeWriter);
     courier.setPointSizeF(9.75);
@@ -58,6 +60,7 @@ void BuildRightColumn(const ScreenModel& s, QWidget* client) {
 
     QWidget* scratchpad = CreateControlWidget(
         s.txt_scratchpad, client, {kColumnLeft, inboundTop + kInboundHeight + kGap, kColumnWidth, kScratchpadHeight});
+    scratchpad->setAccessibleName(QStringLiteral("Scratchpad"));
     SetBackColour(scratchpad, ControlKind::MultiLineTextBox, QColor(0x20, 0x24, 0x28));
     SetForeColour(scratchpad, ControlKind::MultiLineTextBox, QColor(0xE8, 0xE8, 0xC0));
 }

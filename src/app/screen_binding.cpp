@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
@@ -15,6 +14,7 @@
 #include <algorithm>
 
 #include "clickable_label.h"
+#include "colour_meaning.h"
 #include "control_colours.h"
 #include "lines_model.h"
 #include "plot_canvas.h"
@@ -270,7 +270,7 @@ void ScreenBinding::ShowText(Binding& b) {
             static_cast<QGroupBox*>(b.widget)->setTitle(text);
             break;
         case ControlKind::Label:
-            static_cast<QLabel*>(b.widget)->setText(text);
+            static_cast<ClickableLabel*>(b.widget)->ShowText(text);
             break;
         case ControlKind::TextBox:
         case ControlKind::PasswordBox: {
@@ -290,10 +290,12 @@ void ScreenBinding::ShowText(Binding& b) {
             static_cast<QAbstractButton*>(b.widget)->setText(ButtonCaption(c.text));
             break;
         case ControlKind::MenuEntry:
-            if (b.menu)
+            if (b.menu) {
                 b.menu->setTitle(text);
-            else
+                b.menu->setAccessibleName(text);  // the open menu is read by its title
+            } else {
                 b.action->setText(text);
+            }
             break;
         case ControlKind::List:
         case ControlKind::Shape:
@@ -352,6 +354,7 @@ void ScreenBinding::ShowColours(Binding& b) {
     b.widget->setPalette(p);
     if (BackRole(c.kind) == QPalette::Window)
         b.widget->setAutoFillBackground(c.back.kind != Colour::Kind::Design || b.designAutoFill);
+    if (const QString meaning = ColourMeaning(m_screen, c); !meaning.isNull()) b.widget->setAccessibleDescription(meaning);
 }
 
 void ScreenBinding::ShowList(Binding& b) {

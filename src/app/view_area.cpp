@@ -20,6 +20,7 @@ constexpr int kHistoryHeight = 160;
 void BuildViewArea(const ScreenModel& s, QWidget* client) {
     auto* frame = static_cast<FrameBox*>(CreateControlWidget(s.Frame2, client, {0, 0, kListAreaWidth, kListAreaHeight}));
     frame->setBorderless(true);
+    frame->setAccessibleName(QStringLiteral("Flight lists"));
     SetBackColour(frame, ControlKind::Frame, QColor(0x80, 0x80, 0x80));
 
     QWidget* headers =
@@ -28,24 +29,30 @@ void BuildViewArea(const ScreenModel& s, QWidget* client) {
     SetForeColour(headers, ControlKind::Label, Qt::black);
 
     const QRect views{1, kHeadersHeight + 1, kListAreaWidth - 14, kListAreaHeight - kHeadersHeight};
-    for (const ListControl* list : {&s.List1, &s.List1Alpha, &s.listTransfers}) {
+    const std::pair<const ListControl*, const char*> lists[] = {
+        {&s.List1, "Main list"}, {&s.List1Alpha, "Alphabetical list"}, {&s.listTransfers, "Transfers list"}};
+    for (auto [list, name] : lists) {
         QWidget* view = CreateControlWidget(*list, frame, views);
+        view->setAccessibleName(name);
         view->setFont(DesignFont(12, true));
         static_cast<QListView*>(view)->setFrameShape(QFrame::NoFrame);
         SetForeColour(view, ControlKind::List, Qt::black);
     }
 
     QWidget* nats = CreateControlWidget(s.txtNATS, client, {0, 0, 640, kListAreaHeight});
+    nats->setAccessibleName(QStringLiteral("NAT track message"));
     QFont courier(QStringLiteral("Courier"), 10);
     courier.setStyleHint(QFont::TypeWriter);
     nats->setFont(courier);
 
-    CreateControlWidget(s.picPlot, client, {0, 0, kListAreaWidth, kListAreaHeight});
+    QWidget* plot = CreateControlWidget(s.picPlot, client, {0, 0, kListAreaWidth, kListAreaHeight});
+    plot->setAccessibleName(QStringLiteral("Plot"));
 }
 
 void BuildHistory(const ScreenModel& s, QWidget* client) {
     QWidget* history =
         CreateControlWidget(s.listHistory, client, {0, kListAreaHeight + 2, kListAreaWidth, kHistoryHeight});
+    history->setAccessibleName(QStringLiteral("Message history"));
     history->setFont(DesignFont(9.75));
     SetBackColour(history, ControlKind::List, QColor(0x10, 0x10, 0x10));
     SetForeColour(history, ControlKind::List, QColor(0xB8, 0xF0, 0xB8));

@@ -69,11 +69,11 @@ void Workstation::RegisterHandlers() {
     OnClick(s.cmdViewTransfers, [this] { cmdViewTransfers_Click(m_ctx); });
     OnClick(s.cmdMap, [this] { cmdMap_Click(m_ctx, m_plot, m_resolver, [this] { FetchNATMessage(); }); });
     // Opening a flight from a list line.
-    OnDblClick(s.List1, [this] { List1_DblClick(m_ctx); });
-    OnDblClick(s.List1Alpha, [this] { List1Alpha_DblClick(m_ctx); });
-    OnDblClick(s.listTransfers, [this] { listTransfers_DblClick(m_ctx); });
-    OnDblClick(s.ListbyTime, [this] { ListbyTime_DblClick(m_ctx); });
-    OnClick(s.ListInBound, [this] { ListInBound_Click(m_ctx); });
+    OnOpenLine(s.List1, m_dblClick, [this] { List1_DblClick(m_ctx); });
+    OnOpenLine(s.List1Alpha, m_dblClick, [this] { List1Alpha_DblClick(m_ctx); });
+    OnOpenLine(s.listTransfers, m_dblClick, [this] { listTransfers_DblClick(m_ctx); });
+    OnOpenLine(s.ListbyTime, m_dblClick, [this] { ListbyTime_DblClick(m_ctx); });
+    OnOpenLine(s.ListInBound, m_click, [this] { ListInBound_Click(m_ctx); });
     // Flight form.
     OnClick(s.cmdNew, [this] { cmdNew_Click(m_ctx); });
     OnClick(s.cmdNewFlightPlan, [this] { cmdNewFlightPlan_Click(m_ctx, m_resolver); });
@@ -110,6 +110,11 @@ void Workstation::RegisterHandlers() {
     adlHandoff.OnFinished([this](const AsyncProperty& p) { adlHandoff_Finished(m_ctx, p); });
     adlSearch.OnFinished([this](const AsyncProperty& p) { adlSearch_Finished(m_ctx, p, m_resolver, m_oceanicArea); });
     adlBetaReport.OnFinished([this](const AsyncProperty& p) { adlBetaReport_Finished(m_ctx, p); });
+}
+
+void Workstation::OnOpenLine(const ListControl& list, std::map<std::string, Handler>& mouse, Handler h) {
+    mouse[list.name] = h;
+    m_openLine[list.name] = {&list, std::move(h)};
 }
 
 void Workstation::TimerServer_Timer() { skua::TimerServer_Timer(m_ctx, adlPingServer); }
@@ -228,6 +233,11 @@ void Workstation::RearmNATMenu() {
 bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
     switch (key) {
         case Key::Enter: {
+            if (const auto line = m_openLine.find(focusedControl);
+                line != m_openLine.end() && line->second.list->current >= 0) {
+                line->second.open();
+                return true;
+            }
             // In the scratchpad Enter also starts a new line there.
             const bool consumed = focusedControl != m_ctx.screen.txt_scratchpad.name;
             if (m_ctx.state.EntryMode == "new") cmdNewFlightPlan_Click(m_ctx, m_resolver);

@@ -39,6 +39,8 @@ public:
     void TimerServer_Timer();
     // Enter and Escape as the window sees them before the focused control; returns true
     // when the key is consumed. `focusedControl` is the name of the control with the focus.
+    // Enter on the current line of a list of flights opens that flight, as the mouse does
+    // there; elsewhere Enter runs the flight form's command, whichever control has the focus.
     bool Form_KeyPress(Key key, const std::string& focusedControl);
     // Asks whether to save, and saves on Yes; returns true when the close is cancelled:
     // on Cancel, and when the save failed.
@@ -82,8 +84,10 @@ private:
     void PaintPlotBackground();
     using Handler = std::function<void()>;
     void OnClick(const Control& c, Handler h) { m_click[c.name] = std::move(h); }
-    void OnDblClick(const Control& c, Handler h) { m_dblClick[c.name] = std::move(h); }
     void OnChange(const Control& c, Handler h) { m_change[c.name] = std::move(h); }
+    // A line of `list` opens a flight on the mouse event of `mouse` (a click or a
+    // double-click), and on Enter while the list has a current line.
+    void OnOpenLine(const ListControl& list, std::map<std::string, Handler>& mouse, Handler h);
     void RegisterHandlers();
     void ScanColours();
     void RearmNATMenu();
@@ -104,6 +108,11 @@ private:
     std::map<std::string, Handler> m_click;
     std::map<std::string, Handler> m_dblClick;
     std::map<std::string, Handler> m_change;
+    struct LineOpener {
+        const ListControl* list;
+        Handler open;
+    };
+    std::map<std::string, LineOpener> m_openLine;
 };
 
 }  // namespace skua
