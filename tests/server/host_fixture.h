@@ -13,7 +13,7 @@
 #include "feed/pilot_index.h"
 #include "service/host.h"
 #include "store/database.h"
-#include "scratch_database.h"
+#include "engines.h"
 #include "support/temp_folder.h"
 
 namespace skua::server::test {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scratch_database.h"
+#include "engines.h"
 #include "store/database.h"
 #include "store/schema.h"
 #include "support/temp_folder.h"

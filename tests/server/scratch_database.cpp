@@ -33,10 +33,6 @@ void ScratchDatabase::DropConnections() const {
                                m_schema + "'");
 }
 
-std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
-    return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
-}
-
 std::string TestPostgresUri() {
     const char* file = std::getenv("SKUA_TEST_POSTGRES_URI_FILE");
     if (!file) throw std::runtime_error("SKUA_TEST_POSTGRES_URI_FILE is not set: run the tests through ctest");
@@ -55,7 +51,7 @@ ScratchDatabase::ScratchDatabase(Engine engine, const std::filesystem::path& fol
     static std::atomic<int> counter{0};
     m_postgresUri = postgresUri;
     m_schema = "scratch_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-    RunOnce(m_postgresUri, "DROP SCHEMA IF EXISTS " + m_schema + " CASCADE; CREATE SCHEMA " + m_schema);
+    RunOnce(m_postgresUri, "SET client_min_messages = warning; DROP SCHEMA IF EXISTS " + m_schema + " CASCADE; CREATE SCHEMA " + m_schema);
     // The schema's name also names the host's connections, so that a test can find them.
     m_location = m_postgresUri + (m_postgresUri.find('?') == std::string::npos ? "?" : "&") +
                  "options=-csearch_path%3D" + m_schema + "&application_name=" + m_schema;
@@ -64,7 +60,7 @@ ScratchDatabase::ScratchDatabase(Engine engine, const std::filesystem::path& fol
 ScratchDatabase::~ScratchDatabase() {
     if (m_schema.empty()) return;
     try {
-        RunOnce(m_postgresUri, "DROP SCHEMA " + m_schema + " CASCADE");
+        RunOnce(m_postgresUri, "SET client_min_messages = warning; DROP SCHEMA " + m_schema + " CASCADE");
     } catch (const std::runtime_error&) {
         // The server has gone already (the load run's end, or the test command's).
     }

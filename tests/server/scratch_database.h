@@ -5,15 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
 namespace skua::server::test {
 
 enum class Engine { Sqlite, Postgres };
-
-// Both engines, and their names, for the parameterised tests of the host.
-inline const auto kBothEngines = ::testing::Values(Engine::Sqlite, Engine::Postgres);
-std::string EngineName(const ::testing::TestParamInfo<Engine>& info);
 
 // The URI of the test command's PostgreSQL server, read from the file named by
 // SKUA_TEST_POSTGRES_URI_FILE; throws when there is none.

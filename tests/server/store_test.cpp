@@ -2,7 +2,7 @@
 // host instance shares, and the SQL the PostgreSQL engine is given.
 #include <gtest/gtest.h>
 
-#include "scratch_database.h"
+#include "engines.h"
 #include "store/database.h"
 #include "store/postgres_sql.h"
 #include "store/sign_on_attempts.h"
