@@ -3,6 +3,12 @@
 // restarted in the middle. Bounded in time and count; reports polls a second, latency
 // and every handoff that was acknowledged but not delivered, or delivered twice.
 //
+// With --database naming a PostgreSQL server, the run uses a schema of its own there, and
+// --instances 2 starts two host instances on it, as behind a layer-4 load balancer: each
+// controller signs on through one instance and polls through the other, and a connection
+// whose instance stops answering goes to the next one. --kill-after then kills the first
+// instance (SIGKILL) while the second serves on, and starts it again.
+//
 // Every controller signs on at its own facility id, one of the 114 the sign-on panel can
 // form, so at most 114 controllers take part; the host runs with limits per access token
 // and per controller high enough for a load run's pace.
@@ -10,6 +16,7 @@
 //   skua_server_load --server build/server/skua-server [--controllers 114] [--flights 100]
 //                    [--seconds 5] [--connections 24] [--handoff-every 20] [--kill-after 0]
 //                    [--rate 0]   (polls a second; 0: as fast as the host answers)
+//                    [--database postgresql://user@host:port/dbname] [--instances 1]
 //
 // Exit status 0 when nothing acknowledged was lost, and nothing was delivered twice in a
 // run without a kill (after a kill, a handoff whose reply the workstation read just as
@@ -37,6 +44,7 @@
 
 #include <httplib.h>
 
+#include "server/scratch_database.h"
 #include "wire/facility_ids.h"
 #include "http/query.h"
 #include "security/credentials.h"
@@ -58,6 +66,8 @@ struct Options {
     int handoffEvery = 20;
     double killAfter = 0;
     double rate = 0;  // polls a second over all connections; 0: as fast as the host answers
+    std::string postgres;  // empty: a SQLite file
+    int instances = 1;
 };
 
 std::string FacilityOf(int controller) { return skua::AllFacilityIds()[static_cast<std::size_t>(controller)]; }
@@ -86,7 +96,8 @@ int FreePort() {
 class HostProcess {
 public:
     HostProcess(std::string binary, std::string database, std::string log, int port)
-        : m_binary(std::move(binary)), m_database(std::move(database)), m_log(std::move(log)), m_port(port) {}
+        : m_binary(std::move(binary)), m_database(std::move(database)), m_log(std::move(log)), m_port(port),
+          m_instance("load:" + std::to_string(port)) {}
     ~HostProcess() { Stop(); }
 
     void Stop() { End(SIGTERM); }
@@ -101,8 +112,8 @@ public:
             ::dup2(log, STDERR_FILENO);
             const std::string port = std::to_string(m_port);
             ::execl(m_binary.c_str(), m_binary.c_str(), "serve", "--port", port.c_str(), "--database",
-                    m_database.c_str(), "--token-rate", "1000", "--handoff-rate", "1000",
-                    static_cast<char*>(nullptr));
+                    m_database.c_str(), "--instance", m_instance.c_str(), "--token-rate", "1000", "--handoff-rate",
+                    "1000", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         httplib::Client client("127.0.0.1", m_port);
@@ -127,6 +138,7 @@ private:
     double m_cpuSeconds = 0;
     std::string m_binary, m_database, m_log;
     int m_port;
+    std::string m_instance;
     pid_t m_pid = -1;
 };
 
@@ -162,11 +174,32 @@ struct WorkerStats {
     long failedRequests = 0;
 };
 
-void Work(const Options& options, int port, std::vector<Controller>& controllers, int worker, Ledger& ledger,
-          std::atomic<int>& phase, std::atomic<long>& handoffSequence, WorkerStats& stats) {
-    httplib::Client client("127.0.0.1", port);
-    client.set_keep_alive(true);
-    client.set_read_timeout(10);
+// A keep-alive connection to one instance, moved to the next when its instance stops
+// answering, as a layer-4 balancer sends a new connection to a live instance.
+class Balanced {
+public:
+    Balanced(const std::vector<int>& ports, int first) : m_ports(ports), m_at(static_cast<std::size_t>(first)) { Connect(); }
+    httplib::Client& client() { return *m_client; }
+    void Failed() {
+        m_at = (m_at + 1) % m_ports.size();
+        Connect();
+    }
+
+private:
+    void Connect() {
+        m_client = std::make_unique<httplib::Client>("127.0.0.1", m_ports[m_at % m_ports.size()]);
+        m_client->set_keep_alive(true);
+        m_client->set_read_timeout(10);
+    }
+    const std::vector<int>& m_ports;
+    std::size_t m_at;
+    std::unique_ptr<httplib::Client> m_client;
+};
+
+void Work(const Options& options, const std::vector<int>& ports, std::vector<Controller>& controllers, int worker,
+          Ledger& ledger, std::atomic<int>& phase, std::atomic<long>& handoffSequence, WorkerStats& stats) {
+    Balanced balanced(ports, worker);
+    httplib::Client* client = &balanced.client();
     // Paced runs send on a fixed schedule and count latency from the planned send time, so
     // that a slow reply also counts against the requests it held up.
     const auto interval = std::chrono::duration_cast<SteadyClock::duration>(
@@ -181,9 +214,11 @@ void Work(const Options& options, int port, std::vector<Controller>& controllers
                 std::this_thread::sleep_until(planned);
             }
             const auto start = options.rate > 0 ? planned : SteadyClock::now();
-            const httplib::Result poll = client.Get(me.pollPath.c_str());
-            if (!poll) {
+            const httplib::Result poll = client->Get(me.pollPath.c_str());
+            if (!poll || poll->status == 503) {
                 ++stats.failedRequests;
+                balanced.Failed();
+                client = &balanced.client();
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 continue;
             }
@@ -216,10 +251,12 @@ void Work(const Options& options, int port, std::vector<Controller>& controllers
                 std::lock_guard lock(ledger.mutex);
                 ledger.receiverOf[callsign] = controllers[to].facility;
             }
-            const httplib::Result handoff = client.Get(
+            const httplib::Result handoff = client->Get(
                 ("/Corvel/cgi-php/handoff.php?handoff=" + PercentEncode(message) + "&auth=" + me.token).c_str());
-            if (!handoff) {
+            if (!handoff || handoff->status == 503) {
                 ++stats.failedRequests;
+                balanced.Failed();
+                client = &balanced.client();
                 continue;
             }
             std::lock_guard lock(ledger.mutex);
@@ -252,13 +289,19 @@ bool ReadOptions(int argc, char** argv, Options& options) {
             options.killAfter = std::atof(value);
         else if (name == "--rate")
             options.rate = std::atof(value);
+        else if (name == "--database")
+            options.postgres = value;
+        else if (name == "--instances")
+            options.instances = std::atoi(value);
         else
             return false;
     }
     const int facilities = static_cast<int>(skua::AllFacilityIds().size());
     return !options.server.empty() && options.controllers >= 2 && options.controllers <= facilities &&
            options.connections >= 1 &&
-           options.handoffEvery >= 1 && options.seconds > 0 && options.seconds <= 600 && argc % 2 == 1;
+           options.handoffEvery >= 1 && options.seconds > 0 && options.seconds <= 600 && argc % 2 == 1 &&
+           options.instances >= 1 && options.instances <= 2 && (options.instances == 1 || !options.postgres.empty()) &&
+           (options.postgres.empty() || IsPostgresLocation(options.postgres));
 }
 
 }  // namespace
@@ -268,12 +311,16 @@ int main(int argc, char** argv) {
     if (!ReadOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: skua_server_load --server PATH [--controllers N] [--flights N] [--seconds S]\n"
-                     "       [--connections N] [--handoff-every N] [--kill-after S] [--rate N]\n");
+                     "       [--connections N] [--handoff-every N] [--kill-after S] [--rate N]\n"
+                     "       [--database postgresql://user@host:port/dbname [--instances 2]]\n");
         return 2;
     }
     char folderTemplate[] = "/tmp/skua-load-XXXXXX";
     const std::string folder = ::mkdtemp(folderTemplate);
-    const std::string database = folder + "/host.db";
+    const skua::server::test::ScratchDatabase scratch(
+        options.postgres.empty() ? skua::server::test::Engine::Sqlite : skua::server::test::Engine::Postgres, folder,
+        options.postgres);
+    const std::string& database = scratch.Location();
     StartCrypto();
     {
         const auto db = Database::Open(database);
@@ -282,16 +329,23 @@ int main(int argc, char** argv) {
         for (int c = 0; c < options.controllers; ++c) PutController(tx, "ctrl" + std::to_string(c), hash, 0);
         tx.Commit();
     }
-    const int port = FreePort();
-    HostProcess host(options.server, database, folder + "/host.log", port);
-    if (!host.Start()) {
-        std::fprintf(stderr, "the host did not start; see %s/host.log\n", folder.c_str());
-        return 1;
+    std::vector<int> ports;
+    std::vector<std::unique_ptr<HostProcess>> hosts;
+    for (int i = 0; i < options.instances; ++i) {
+        ports.push_back(FreePort());
+        hosts.push_back(std::make_unique<HostProcess>(options.server, database,
+                                                      folder + "/host" + std::to_string(i) + ".log", ports.back()));
+        if (!hosts.back()->Start()) {
+            std::fprintf(stderr, "the host did not start; see %s/host%d.log\n", folder.c_str(), i);
+            return 1;
+        }
     }
 
     std::vector<Controller> controllers(static_cast<std::size_t>(options.controllers));
-    httplib::Client signOn("127.0.0.1", port);
     for (int c = 0; c < options.controllers; ++c) {
+        // Polled by worker c % connections through instance c % instances: signed on through
+        // the other one.
+        httplib::Client signOn("127.0.0.1", ports[static_cast<std::size_t>(c + 1) % ports.size()]);
         Controller& me = controllers[static_cast<std::size_t>(c)];
         me.facility = FacilityOf(c);
         const auto reply =
@@ -315,15 +369,15 @@ int main(int argc, char** argv) {
     std::vector<std::thread> workers;
     const auto start = SteadyClock::now();
     for (int w = 0; w < options.connections; ++w)
-        workers.emplace_back(Work, std::cref(options), port, std::ref(controllers), w, std::ref(ledger),
+        workers.emplace_back(Work, std::cref(options), std::cref(ports), std::ref(controllers), w, std::ref(ledger),
                              std::ref(phase), std::ref(handoffSequence), std::ref(stats[static_cast<std::size_t>(w)]));
 
     const auto runFor = std::chrono::duration<double>(options.seconds);
     bool killed = false;
     if (options.killAfter > 0 && options.killAfter < options.seconds) {
         std::this_thread::sleep_for(std::chrono::duration<double>(options.killAfter));
-        host.Kill();
-        killed = host.Start();
+        hosts.front()->Kill();
+        killed = hosts.front()->Start();
         if (!killed) std::fprintf(stderr, "the host did not restart\n");
     }
     std::this_thread::sleep_until(start + std::chrono::duration_cast<SteadyClock::duration>(runFor));
@@ -337,7 +391,11 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     phase = kStopped;
     for (std::thread& t : workers) t.join();
-    host.Stop();
+    double cpuSeconds = 0;
+    for (auto& host : hosts) {
+        host->Stop();
+        cpuSeconds += host->CpuSeconds();
+    }
 
     std::vector<double> latencies;
     long failed = 0;
@@ -354,14 +412,16 @@ int main(int argc, char** argv) {
     for (const auto& [callsign, count] : ledger.deliveries) duplicated += count - 1;
     const int lost = ledger.Lost();
 
-    std::printf("controllers %d, flights per upload %d, connections %d, run %.1f s%s\n", options.controllers,
-                options.flights, options.connections, runSeconds, killed ? ", host killed and restarted" : "");
+    std::printf("controllers %d, flights per upload %d, connections %d, %d instance(s) on %s, run %.1f s%s\n",
+                options.controllers, options.flights, options.connections, options.instances,
+                options.postgres.empty() ? "SQLite" : "PostgreSQL", runSeconds,
+                killed ? ", host killed and restarted" : "");
     std::printf("polls during the run %ld: %.0f polls/s; latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", runPolls,
                 static_cast<double>(runPolls) / runSeconds, percentile(0.50), percentile(0.99), percentile(1.0));
     long allPolls = 0;
     for (const WorkerStats& s : stats) allPolls += s.polls;
-    std::printf("host processor time %.1f s: %.0f us per poll\n", host.CpuSeconds(),
-                host.CpuSeconds() * 1e6 / static_cast<double>(std::max(1L, allPolls)));
+    std::printf("host processor time %.1f s: %.0f us per poll\n", cpuSeconds,
+                cpuSeconds * 1e6 / static_cast<double>(std::max(1L, allPolls)));
     std::printf("handoffs acknowledged %zu, delivered %zu, lost %d, delivered twice %d, misrouted %d\n",
                 ledger.acknowledged.size(), ledger.deliveries.size(), lost, duplicated, ledger.misrouted);
     std::printf("requests without a reply %ld, error replies %d %s\n", failed, ledger.unexpectedErrors,

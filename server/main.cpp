@@ -11,10 +11,13 @@ namespace {
 constexpr const char* kUsage =
     "skua-server: the service host that the oceanic controllers on line share.\n"
     "usage:\n"
-    "  skua-server serve [--address 127.0.0.1] [--port 8088] [--database skua-server.db]\n"
+    "  skua-server serve [--address 127.0.0.1] [--port 8088] [--database skua-server.db | postgresql://...]\n"
     "                    [--feed FILE-OR-URL] [--cert CERT.pem --key KEY.pem] [--newest-version 1.1.309]\n"
     "                    [--token-rate 10]   (requests a second per access token)\n"
     "                    [--handoff-rate 1]  (handoffs a second per controller, bursts of five times that)\n"
+    "                    [--instance HOST:PORT]  (this instance's name among those sharing a database)\n"
+    "      --database: a SQLite file, or postgresql://user@host:port/dbname shared by several instances\n"
+    "      (never a password in the URI: PGPASSWORD or ~/.pgpass)\n"
     "  skua-server add-controller NAME [--database skua-server.db] [--keep-existing]\n"
     "      (the password is read from standard input)\n"
     "  skua-server kill FACILITY [--database skua-server.db]\n"
@@ -37,7 +40,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line =
         ParseCommandLine(args, {"address", "port", "database", "feed", "cert", "key", "newest-version", "token-rate",
-                                 "handoff-rate"},
+                                 "handoff-rate", "instance"},
                          {"keep-existing"}, error);
     if (!line) {
         std::fprintf(stderr, "skua-server: %s\n%s", error.c_str(), kUsage);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include "commands/commands.h"
 #include "feed/feed_source.h"
@@ -31,6 +32,13 @@ sigset_t StopSignals() {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;
+}
+
+// The machine's name: with the port, the default name of an instance, which stays the same
+// when it starts again.
+std::string ThisMachine() {
+    char name[256] = {};
+    return ::gethostname(name, sizeof name - 1) == 0 ? std::string(name) : std::string("localhost");
 }
 
 // The option's value as a number, or nullopt when it is not one.
@@ -70,6 +78,7 @@ bool ReadServerOptions(const CommandLine& line, ServerOptions& options, HostConf
     }
     config.handoffsPerSecond = *handoffRate;
     config.handoffBurst = 5 * *handoffRate;
+    config.instance = line.Option("instance", ThisMachine() + ":" + std::to_string(options.port));
     return true;
 }
 
@@ -128,7 +137,7 @@ int ServeCommand(const CommandLine& line) {
             return 1;
         }
         log(std::string("Serving on ") + (tls ? "https://" : "http://") + options.address + ":" +
-            std::to_string(server.Port()) + " with database " + databasePath);
+            std::to_string(server.Port()) + " as instance " + config.instance + " with database " + databasePath);
         int signal = 0;
         sigwait(&stopSignals, &signal);
         log("Stopping");

@@ -28,31 +28,4 @@ bool RequestRateLimiter::Allow(const std::string& key, std::int64_t nowMs) {
     return true;
 }
 
-void AttemptWindow::Forget(Attempts& attempts, std::int64_t nowMs) const {
-    while (!attempts.failures.empty() && nowMs - attempts.failures.front() >= m_windowMs) attempts.failures.pop_front();
-}
-
-bool AttemptWindow::Begin(const std::string& key, std::int64_t nowMs) {
-    std::lock_guard lock(m_mutex);
-    if (m_attempts.size() > kKeysBeforeSweep) {
-        for (auto it = m_attempts.begin(); it != m_attempts.end();) {
-            Forget(it->second, nowMs);
-            const bool quiet = it->second.failures.empty() && it->second.underWay == 0;
-            it = quiet ? m_attempts.erase(it) : std::next(it);
-        }
-    }
-    Attempts& attempts = m_attempts[key];
-    Forget(attempts, nowMs);
-    if (static_cast<int>(attempts.failures.size()) + attempts.underWay >= m_maxAttempts) return false;
-    ++attempts.underWay;
-    return true;
-}
-
-void AttemptWindow::End(const std::string& key, std::int64_t nowMs, bool failed) {
-    std::lock_guard lock(m_mutex);
-    Attempts& attempts = m_attempts[key];
-    if (attempts.underWay > 0) --attempts.underWay;
-    if (failed) attempts.failures.push_back(nowMs);
-}
-
 }  // namespace skua::server

@@ -23,13 +23,18 @@ Host::Host(Database& db, const HostClock& clock, const HostConfig& config, Pilot
 
 void Host::RecoverAfterRestart() {
     Transaction tx = m_ctx.db.Begin();
-    ReleaseAllOffers(tx);
+    ReleaseOffersOf(tx, m_ctx.config.instance);
     tx.Commit();
 }
 
 Response Host::Handle(const Request& request) {
     try {
         return Dispatch(request);
+    } catch (const StoreUnavailable& e) {
+        // A failed exchange, which the workstation rides out; an error reply would sign the
+        // controller off.
+        m_ctx.log(e.what());
+        return Response{503, "Host database out of reach: try again\n", {}};
     } catch (const StoreError& e) {
         m_ctx.log(e.what());
         return Refuse("Host storage failure: try again later");

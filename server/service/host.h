@@ -11,8 +11,9 @@ public:
     Host(Database& db, const HostClock& clock, const HostConfig& config, PilotSource pilots, const FixFinder* fixes,
          LogSink log);
 
-    // To be called once before serving: offers that a previous run of the host could not
-    // settle go back to the queue, so that no acknowledged handoff is lost.
+    // To be called once before serving: offers that a previous run of this instance could
+    // not settle go back to the queue, so that no acknowledged handoff is lost. Offers of
+    // the other instances sharing the database are left to them.
     void RecoverAfterRestart();
 
     Response Handle(const Request& request);

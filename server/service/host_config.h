@@ -1,6 +1,7 @@
 #pragma once
 // What an operator can set for the host, with the defaults it serves with.
 #include <cstdint>
+#include <string>
 
 #include "protocol/program_version.h"
 #include "security/credentials.h"
@@ -20,6 +21,9 @@ struct HostConfig {
     int failuresPerNameAndAddress = 10;
     int failuresPerAddress = 30;
     std::int64_t failureWindowMs = 15 * 60 * 1000;
+    // An attempt still being checked after this long was left by an instance that stopped
+    // (a check waits 5 s for its turn and takes well under a second).
+    std::int64_t attemptUnderWayMs = 60 * 1000;
     // A sign-on still waiting for its password check after this long is told the host is
     // busy (the workstation gives up after 20 s).
     int passwordCheckWaitMs = 5000;
@@ -34,6 +38,13 @@ struct HostConfig {
     // The workstation drops a poll reply that comes 59 clock minutes or more after its
     // sign-on, so no handoff is offered to a sign-on this old: it would be lost.
     int handoffOfferMinutes = 58;
+    // The name of this host instance among those sharing the database, the same across its
+    // restarts: a starting instance releases the offers it made before, and only those.
+    std::string instance = "local";
+    // An offer still unsettled after this long was made by an instance that stopped
+    // answering, since an exchange ends within the HTTP time-outs (10 s to write the
+    // reply, 10 s for the workstation to close): its handoffs wait again.
+    int offerTimeoutSeconds = 60;
     // Cost of the stand-in hash checked for unknown names, so that they take as long as
     // known ones; must match the cost of the real accounts.
     HashCost accountHashCost = HashCost::Interactive;

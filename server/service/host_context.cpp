@@ -15,8 +15,6 @@ HostContext::HostContext(Database& database, const HostClock& hostClock, const H
       log(std::move(logSink)),
       requestRate(config.requestsPerSecond, config.requestBurst),
       handoffRate(config.handoffsPerSecond, config.handoffBurst),
-      attemptsByNameAndAddress(config.failuresPerNameAndAddress, config.failureWindowMs),
-      attemptsByAddress(config.failuresPerAddress, config.failureWindowMs),
       standInHash(HashPassword(NewAccessToken(), config.accountHashCost)) {}
 
 Response Reply(std::string body) {

@@ -1,6 +1,5 @@
 #pragma once
 // Everything the request handlers share: storage, time, limits and the feed.
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,12 +35,9 @@ struct HostContext {
     LogSink log;
     RequestRateLimiter requestRate;
     RequestRateLimiter handoffRate;  // per account
-    AttemptWindow attemptsByNameAndAddress;
-    AttemptWindow attemptsByAddress;
     // Each password check takes 64 MiB: two at a time at most, served in turn by address.
     FairGate passwordChecks{2};
     std::string standInHash;
-    std::atomic<std::int64_t> nextOffer{1};
 };
 
 // A successful reply body.

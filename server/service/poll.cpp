@@ -52,21 +52,21 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     }
     TouchSession(tx, session.id, now);
     ReplaceUpload(tx, Upload{session.id, flightCount, upload}, now);
-    const std::int64_t offer = ctx.nextOffer++;
     // Late in a sign-on the workstation may drop the reply, handoffs and all: they wait for
     // its next sign-on instead.
     const bool offering = now - session.signedOnAt < ctx.config.handoffOfferMinutes * 60;
-    const std::vector<std::string> handoffs =
-        offering ? OfferHandoffs(tx, session.facility, offer, ctx.config.handoffsPerReply) : std::vector<std::string>{};
+    const Offer offer = offering ? OfferHandoffs(tx, session.facility, ctx.config.instance, now,
+                                                 now - ctx.config.offerTimeoutSeconds, ctx.config.handoffsPerReply)
+                                 : Offer{};
     const std::vector<std::string> onLine =
         FacilitiesOnLine(tx, now - ctx.config.onLineSeconds, now, ctx.config.listLimit);
     tx.Commit();
 
     ReplyBuilder reply;
     reply.Line("LIST", onLine);
-    for (const std::string& message : handoffs) reply.Verbatim(message);
+    for (const std::string& message : offer.messages) reply.Verbatim(message);
     Response response = Reply(reply.Body());
-    if (!handoffs.empty()) response.onDelivered = SettleOffer(ctx, offer, session.facility);
+    if (!offer.messages.empty()) response.onDelivered = SettleOffer(ctx, offer.id, session.facility);
     return response;
 }
 

@@ -1,11 +1,15 @@
 #include "service/endpoints.h"
 
+#include <algorithm>
+
 #include "wire/facility_ids.h"
 #include "protocol/program_version.h"
 #include "protocol/reply.h"
 #include "security/credentials.h"
 #include "store/accounts.h"
+#include "store/handoff_queue.h"
 #include "store/sessions.h"
+#include "store/sign_on_attempts.h"
 #include "store/uploads.h"
 
 namespace skua::server {
@@ -20,15 +24,24 @@ enum class PasswordVerdict { Accepted, Refused, NotChecked };
 class PasswordCheck {
 public:
     PasswordCheck(HostContext& ctx, std::string name, std::string address)
-        : m_ctx(ctx), m_name(std::move(name)), m_address(std::move(address)), m_nameKey(m_name + '\n' + m_address) {}
+        : m_ctx(ctx), m_name(std::move(name)), m_address(std::move(address)) {}
 
     // False when the name or the address has guessed too often.
     bool Admitted() {
         const std::int64_t now = m_ctx.clock.NowMs();
-        if (!m_ctx.attemptsByNameAndAddress.Begin(m_nameKey, now)) return false;
-        if (m_ctx.attemptsByAddress.Begin(m_address, now)) return true;
-        m_ctx.attemptsByNameAndAddress.End(m_nameKey, now, false);
-        return false;
+        const AttemptLimit perName{m_ctx.config.failuresPerNameAndAddress, m_ctx.config.failureWindowMs,
+                                   m_ctx.config.attemptUnderWayMs};
+        const AttemptLimit perAddress{m_ctx.config.failuresPerAddress, m_ctx.config.failureWindowMs,
+                                      m_ctx.config.attemptUnderWayMs};
+        Transaction tx = m_ctx.db.Begin();
+        PurgeAttempts(tx, now - std::max(m_ctx.config.failureWindowMs, m_ctx.config.attemptUnderWayMs));
+        m_byName = BeginAttempt(tx, m_name + '\n' + m_address, perName, now);
+        if (!m_byName) return false;
+        m_byAddress = BeginAttempt(tx, m_address, perAddress, now);
+        // Refused for the address: the attempt of the name rolls back with it.
+        if (!m_byAddress) return false;
+        tx.Commit();
+        return true;
     }
 
     PasswordVerdict Verify(std::string_view password) {
@@ -54,14 +67,17 @@ public:
 private:
     void Settle(bool failed) {
         const std::int64_t now = m_ctx.clock.NowMs();
-        m_ctx.attemptsByNameAndAddress.End(m_nameKey, now, failed);
-        m_ctx.attemptsByAddress.End(m_address, now, failed);
+        Transaction tx = m_ctx.db.Begin();
+        EndAttempt(tx, *m_byName, failed, now);
+        EndAttempt(tx, *m_byAddress, failed, now);
+        tx.Commit();
     }
 
     HostContext& m_ctx;
     std::string m_name;
     std::string m_address;
-    std::string m_nameKey;
+    std::optional<std::int64_t> m_byName;
+    std::optional<std::int64_t> m_byAddress;
 };
 
 }  // namespace
@@ -104,6 +120,7 @@ Response SignOn(HostContext& ctx, const QueryParams& params, const Request& requ
         StartSession(
             tx, NewSession{digest, name, facility, request.peerAddress, now, now + ctx.config.sessionMinutes * 60});
         PurgeSessions(tx, now - kKeepEndedSessionsSeconds);
+        ForgetStaleOffers(tx, now - ctx.config.offerTimeoutSeconds);
         RemoveEndedUploads(tx, now);
         onLine = FacilitiesOnLine(tx, onLineSince, now, ctx.config.listLimit);
         tx.Commit();

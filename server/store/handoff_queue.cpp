@@ -1,5 +1,7 @@
 #include "store/handoff_queue.h"
 
+#include <algorithm>
+
 namespace skua::server {
 
 bool QueueHandoff(Transaction& tx, const QueuedHandoff& handoff, std::int64_t nowSeconds) {
@@ -31,21 +33,42 @@ int HandoffsWaitingFrom(Transaction& tx, std::string_view account) {
     return s.Step() ? static_cast<int>(s.Int(0)) : 0;
 }
 
-std::vector<std::string> OfferHandoffs(Transaction& tx, std::string_view receiver, std::int64_t offer, int limit) {
-    std::vector<std::string> messages;
-    std::vector<std::int64_t> ids;
+Offer OfferHandoffs(Transaction& tx, std::string_view receiver, std::string_view instance, std::int64_t nowSeconds,
+                    std::int64_t staleBefore, int limit) {
+    tx.Prepare("UPDATE handoffs SET state = 0, offer = NULL WHERE receiver = ?1 AND state = 1 AND offered_at < ?2")
+        .Bind(1, receiver)
+        .Bind(2, staleBefore)
+        .Run();
     {
-        Statement s =
-            tx.Prepare("SELECT id, message FROM handoffs WHERE receiver = ?1 AND state = 0 ORDER BY id LIMIT ?2");
-        s.Bind(1, receiver).Bind(2, static_cast<std::int64_t>(limit));
-        while (s.Step()) {
-            ids.push_back(s.Int(0));
-            messages.push_back(s.Text(1));
-        }
+        Statement waiting = tx.Prepare("SELECT 1 FROM handoffs WHERE receiver = ?1 AND state = 0 LIMIT 1");
+        waiting.Bind(1, receiver);
+        if (!waiting.Step()) return {};
     }
-    for (std::int64_t id : ids)
-        tx.Prepare("UPDATE handoffs SET state = 1, offer = ?2 WHERE id = ?1").Bind(1, id).Bind(2, offer).Run();
-    return messages;
+    Offer offer;
+    {
+        Statement made = tx.Prepare("INSERT INTO offers(instance, made_at) VALUES(?1, ?2) RETURNING id");
+        made.Bind(1, instance).Bind(2, nowSeconds);
+        made.Step();
+        offer.id = made.Int(0);
+    }
+    const std::string sql =
+        "UPDATE handoffs SET state = 1, offer = ?2, offered_at = ?3 WHERE id IN (SELECT id FROM handoffs"
+        " WHERE receiver = ?1 AND state = 0 ORDER BY id LIMIT ?4" +
+        std::string(tx.SkipLockedRows()) + ") RETURNING id, message";
+    std::vector<std::pair<std::int64_t, std::string>> offered;
+    {
+        Statement s = tx.Prepare(sql);
+        s.Bind(1, receiver).Bind(2, offer.id).Bind(3, nowSeconds).Bind(4, static_cast<std::int64_t>(limit));
+        while (s.Step()) offered.emplace_back(s.Int(0), s.Text(1));
+    }
+    if (offered.empty()) {
+        // Another instance is offering every one of them.
+        ReleaseOffer(tx, offer.id);
+        return {};
+    }
+    std::sort(offered.begin(), offered.end());
+    for (auto& [id, message] : offered) offer.messages.push_back(std::move(message));
+    return offer;
 }
 
 void ConfirmOffer(Transaction& tx, std::int64_t offer, std::int64_t nowSeconds) {
@@ -53,14 +76,25 @@ void ConfirmOffer(Transaction& tx, std::int64_t offer, std::int64_t nowSeconds) 
         .Bind(1, offer)
         .Bind(2, nowSeconds)
         .Run();
+    tx.Prepare("DELETE FROM offers WHERE id = ?1").Bind(1, offer).Run();
 }
 
 void ReleaseOffer(Transaction& tx, std::int64_t offer) {
     tx.Prepare("UPDATE handoffs SET state = 0, offer = NULL WHERE offer = ?1 AND state = 1").Bind(1, offer).Run();
+    tx.Prepare("DELETE FROM offers WHERE id = ?1").Bind(1, offer).Run();
 }
 
-void ReleaseAllOffers(Transaction& tx) {
-    tx.Prepare("UPDATE handoffs SET state = 0, offer = NULL WHERE state = 1").Run();
+void ReleaseOffersOf(Transaction& tx, std::string_view instance) {
+    tx.Prepare(
+          "UPDATE handoffs SET state = 0, offer = NULL WHERE state = 1 AND offer IN"
+          " (SELECT id FROM offers WHERE instance = ?1)")
+        .Bind(1, instance)
+        .Run();
+    tx.Prepare("DELETE FROM offers WHERE instance = ?1").Bind(1, instance).Run();
+}
+
+void ForgetStaleOffers(Transaction& tx, std::int64_t staleBefore) {
+    tx.Prepare("DELETE FROM offers WHERE made_at < ?1").Bind(1, staleBefore).Run();
 }
 
 }  // namespace skua::server

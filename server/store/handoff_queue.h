@@ -1,7 +1,9 @@
 #pragma once
 // Handoffs waiting for their receiver. A handoff is queued when the host acknowledges it,
 // offered in one poll reply at a time, and delivered once the receiving workstation has
-// read that reply; an offer whose reply was not read goes back to the queue.
+// read that reply; an offer whose reply was not read goes back to the queue. Offers are
+// numbered by the database and owned by the host instance that made them, so that several
+// instances serve one queue.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,18 +21,30 @@ struct QueuedHandoff {
     std::string_view message;  // the whole "HANDOFF||..." message, delivered unchanged
 };
 
+struct Offer {
+    std::int64_t id = 0;                // 0 when nothing was offered
+    std::vector<std::string> messages;  // in the order they were queued
+};
+
 // Queues the handoff unless the same message already waits for the same receiver (a
 // sender repeating a handoff whose acknowledgement it missed); true when queued.
 bool QueueHandoff(Transaction& tx, const QueuedHandoff& handoff, std::int64_t nowSeconds);
 // Handoffs not yet delivered to `receiver`, and those sent by `account`.
 int HandoffsWaitingFor(Transaction& tx, std::string_view receiver);
 int HandoffsWaitingFrom(Transaction& tx, std::string_view account);
-// Marks up to `limit` waiting handoffs of `receiver` as offered under `offer` and gives
-// their messages in the order they were queued.
-std::vector<std::string> OfferHandoffs(Transaction& tx, std::string_view receiver, std::int64_t offer, int limit);
+// First releases the offers to `receiver` made before `staleBefore`: the instance that made
+// them stopped answering, since an exchange ends well within that time. Then offers up to
+// `limit` waiting handoffs of `receiver` under a new offer of `instance`, passing over those
+// another instance is offering at this moment.
+Offer OfferHandoffs(Transaction& tx, std::string_view receiver, std::string_view instance, std::int64_t nowSeconds,
+                    std::int64_t staleBefore, int limit);
 void ConfirmOffer(Transaction& tx, std::int64_t offer, std::int64_t nowSeconds);
 void ReleaseOffer(Transaction& tx, std::int64_t offer);
-// After a restart no offer can still be confirmed: every offered handoff waits again.
-void ReleaseAllOffers(Transaction& tx);
+// An instance starting again can settle none of the offers it made before: they wait
+// again. Other instances' offers are theirs to settle.
+void ReleaseOffersOf(Transaction& tx, std::string_view instance);
+// Forgets the offers made before `staleBefore` by an instance that never came back (their
+// handoffs wait again from the receiver's next poll).
+void ForgetStaleOffers(Transaction& tx, std::int64_t staleBefore);
 
 }  // namespace skua::server

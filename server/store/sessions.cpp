@@ -4,17 +4,17 @@ namespace skua::server {
 
 std::int64_t StartSession(Transaction& tx, const NewSession& session) {
     tx.Prepare("UPDATE sessions SET ended = 1 WHERE facility = ?1 AND ended = 0").Bind(1, session.facility).Run();
-    tx.Prepare(
-          "INSERT INTO sessions(token_digest, controller, facility, address, signed_on_at, expires_at, last_seen)"
-          " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?5)")
-        .BindBlob(1, session.tokenDigest)
+    Statement s = tx.Prepare(
+        "INSERT INTO sessions(token_digest, controller, facility, address, signed_on_at, expires_at, last_seen)"
+        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?5) RETURNING id");
+    s.BindBlob(1, session.tokenDigest)
         .Bind(2, session.controller)
         .Bind(3, session.facility)
         .Bind(4, session.address)
         .Bind(5, session.nowSeconds)
-        .Bind(6, session.expiresAt)
-        .Run();
-    return tx.LastInsertId();
+        .Bind(6, session.expiresAt);
+    s.Step();
+    return s.Int(0);
 }
 
 std::optional<Session> FindLiveSession(Transaction& tx, std::string_view tokenDigest, std::int64_t nowSeconds) {

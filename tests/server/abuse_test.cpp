@@ -43,9 +43,9 @@ int Count(const std::vector<std::string>& lines, const std::string& part) {
                                           [&](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
-class AbuseTest : public ::testing::Test {
+class AbuseTest : public ::testing::TestWithParam<Engine> {
 protected:
-    explicit AbuseTest(HostConfig config = {}, HashCost checkCost = HashCost::Minimal) : host(config, checkCost) {
+    explicit AbuseTest(HostConfig config = {}, HashCost checkCost = HashCost::Minimal) : host(GetParam(), config, checkCost) {
         for (const char* name : {"alice", "bob", "carol"}) host.AddController(name);
     }
     LoopbackHost host;
@@ -60,7 +60,7 @@ TEST(FacilityIds, EveryIdTheSignOnPanelCanFormAndNoOther) {
         EXPECT_FALSE(IsFacilityId(id)) << id;
 }
 
-TEST_F(AbuseTest, OnlyTheFacilityIdsOfTheSignOnPanelAreAccepted) {
+TEST_P(AbuseTest, OnlyTheFacilityIdsOfTheSignOnPanelAreAccepted) {
     for (const char* made_up : {"ERROR", "RXOK", "AAA FAKE FACILITY", "CORVEL  NORTH"})
         EXPECT_EQ(host.SignOn("alice", made_up).body,
                   "ERROR||Facility not known: choose a facility and a track from the lists||\n")
@@ -68,7 +68,7 @@ TEST_F(AbuseTest, OnlyTheFacilityIdsOfTheSignOnPanelAreAccepted) {
     EXPECT_THAT(host.SignOn("alice", "SANTA MARIA TRACK 9").body, StartsWith("AUTH||"));
 }
 
-TEST_F(AbuseTest, GuessesSentAtOnceAreCountedBeforeTheirVerdict) {
+TEST_P(AbuseTest, GuessesSentAtOnceAreCountedBeforeTheirVerdict) {
     host.source = "127.0.0.2";
     std::vector<std::function<Response()>> guesses;
     for (int i = 0; i < 24; ++i)
@@ -83,7 +83,7 @@ TEST_F(AbuseTest, GuessesSentAtOnceAreCountedBeforeTheirVerdict) {
     EXPECT_THAT(host.SignOn("alice", kShanwick).body, StartsWith("AUTH||")) << "an address that did not guess";
 }
 
-TEST_F(AbuseTest, OneAddressGuessingManyNamesIsLimitedAsAWhole) {
+TEST_P(AbuseTest, OneAddressGuessingManyNamesIsLimitedAsAWhole) {
     host.source = "127.0.0.2";
     for (int i = 0; i < 30; ++i) host.SignOn("name" + std::to_string(i), kShanwick, "guess");
     EXPECT_THAT(host.SignOn("bob", kGander).body, HasSubstr("Too many failed sign-ons"));
@@ -97,7 +97,7 @@ protected:
     SignOnFloodTest() : AbuseTest({}, HashCost::Interactive) {}
 };
 
-TEST_F(SignOnFloodTest, ARealSignOnIsServedWhileAFloodFromAnotherAddressWaits) {
+TEST_P(SignOnFloodTest, ARealSignOnIsServedWhileAFloodFromAnotherAddressWaits) {
     constexpr int kFlood = 12;
     std::vector<std::future<Response>> flood;
     for (int i = 0; i < kFlood; ++i)
@@ -142,7 +142,7 @@ protected:
     std::string alice, bob, carol;
 };
 
-TEST_F(HandoffLimitTest, WaitingHandoffsAreCappedPerReceiverAndPerSendingAccount) {
+TEST_P(HandoffLimitTest, WaitingHandoffsAreCappedPerReceiverAndPerSendingAccount) {
     for (int flight = 0; flight < 3; ++flight) {
         host.clock.AdvanceSeconds(1);
         ASSERT_EQ(HandOff(alice, kShanwick, kGander, flight), "RXOK||\n");
@@ -165,7 +165,7 @@ TEST_F(HandoffLimitTest, WaitingHandoffsAreCappedPerReceiverAndPerSendingAccount
     EXPECT_EQ(HandOff(alice, kShanwick, kGander, 7), "RXOK||\n");
 }
 
-TEST_F(AbuseTest, OneAccountHandsOffOneFlightASecondWithASmallBurst) {
+TEST_P(AbuseTest, OneAccountHandsOffOneFlightASecondWithASmallBurst) {
     host.TokenFor("alice", kGander);
     const std::string bob = host.TokenFor("bob", kShanwick);
     const std::string carol = host.TokenFor("carol", kSantaMaria);
@@ -179,7 +179,7 @@ TEST_F(AbuseTest, OneAccountHandsOffOneFlightASecondWithASmallBurst) {
     EXPECT_EQ(handOff(bob, kShanwick, 5), "RXOK||\n");
 }
 
-TEST_F(AbuseTest, OneAccountHoldsAFewFacilitiesAtOnce) {
+TEST_P(AbuseTest, OneAccountHoldsAFewFacilitiesAtOnce) {
     for (const char* facility : {"CORVEL", "CORVEL TRACK A", "CORVEL TRACK B"})
         ASSERT_THAT(host.SignOn("alice", facility).body, StartsWith("AUTH||")) << facility;
     EXPECT_EQ(host.SignOn("alice", "CORVEL TRACK D").body,
@@ -189,7 +189,7 @@ TEST_F(AbuseTest, OneAccountHoldsAFewFacilitiesAtOnce) {
     EXPECT_THAT(host.SignOn("alice", "CORVEL TRACK D").body, StartsWith("AUTH||"));
 }
 
-TEST_F(AbuseTest, NoHandoffIsOfferedToASignOnTheWorkstationMayHaveGivenUp) {
+TEST_P(AbuseTest, NoHandoffIsOfferedToASignOnTheWorkstationMayHaveGivenUp) {
     const std::string alice = host.TokenFor("alice", kShanwick);
     const std::string bob = host.TokenFor("bob", kGander);
     host.clock.AdvanceSeconds(57 * 60);
@@ -202,7 +202,7 @@ TEST_F(AbuseTest, NoHandoffIsOfferedToASignOnTheWorkstationMayHaveGivenUp) {
     EXPECT_EQ(HandoffLines(host.Poll(again, kGander).body).size(), 1u);
 }
 
-TEST_F(AbuseTest, NoRefusalReadsAsAnAcceptedHandoff) {
+TEST_P(AbuseTest, NoRefusalReadsAsAnAcceptedHandoff) {
     const std::string alice = host.TokenFor("alice", kShanwick);
     const std::string reply = host.Handoff(alice, HandoffMessageFor(kShanwick, "RXOK", "BAW1")).body;
     EXPECT_THAT(reply, StartsWith("ERROR||"));
@@ -210,7 +210,7 @@ TEST_F(AbuseTest, NoRefusalReadsAsAnAcceptedHandoff) {
     EXPECT_EQ(Lines(reply).size(), 1u);
 }
 
-TEST_F(AbuseTest, AKillEndsTheSessionsRightsAtOnceAndIsToldAtTheNextPoll) {
+TEST_P(AbuseTest, AKillEndsTheSessionsRightsAtOnceAndIsToldAtTheNextPoll) {
     const std::string alice = host.TokenFor("alice", kShanwick);
     host.TokenFor("bob", kGander);
     {
@@ -223,7 +223,7 @@ TEST_F(AbuseTest, AKillEndsTheSessionsRightsAtOnceAndIsToldAtTheNextPoll) {
     EXPECT_EQ(host.Poll(alice, kShanwick).body, "KILL||\n");
 }
 
-TEST_F(AbuseTest, ASignOnAtAFacilityEndsTheSilentHoldersSession) {
+TEST_P(AbuseTest, ASignOnAtAFacilityEndsTheSilentHoldersSession) {
     const std::string first = host.TokenFor("alice", kShanwick);
     const std::string second = host.TokenFor("alice", kShanwick);
     EXPECT_THAT(host.Poll(first, kShanwick).body, StartsWith("ERROR||Not signed on")) << "the same controller again";
@@ -243,7 +243,7 @@ int UploadsKept(HostFixture& host) {
     return s.Step() ? static_cast<int>(s.Int(0)) : -1;
 }
 
-TEST_F(AbuseTest, OnlyTheCurrentUploadOfEachLiveSignOnIsKept) {
+TEST_P(AbuseTest, OnlyTheCurrentUploadOfEachLiveSignOnIsKept) {
     for (int i = 0; i < 3; ++i) {
         const std::string token = host.TokenFor("alice", kShanwick);
         host.Poll(token, kShanwick, UploadOf(5));
@@ -261,6 +261,10 @@ TEST_F(AbuseTest, OnlyTheCurrentUploadOfEachLiveSignOnIsKept) {
     host.Poll(bob, kGander);
     EXPECT_EQ(UploadsKept(host), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, AbuseTest, kBothEngines, EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, SignOnFloodTest, kBothEngines, EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, HandoffLimitTest, kBothEngines, EngineName);
 
 }  // namespace
 }  // namespace skua::server::test

@@ -31,8 +31,8 @@ TEST(DatabaseFile, NewDatabaseAndItsWriteAheadLogAreTheOwnersOnly) {
     ASSERT_FALSE(host.TokenFor("alice", "CORVEL").empty());
     ::umask(previous);
     for (const std::string suffix : {"", "-wal", "-shm"}) {
-        ASSERT_TRUE(fs::exists(host.DatabasePath() + suffix)) << suffix;
-        EXPECT_EQ(ModeOf(host.DatabasePath() + suffix), kOwnerOnly) << suffix;
+        ASSERT_TRUE(fs::exists(host.DatabaseLocation() + suffix)) << suffix;
+        EXPECT_EQ(ModeOf(host.DatabaseLocation() + suffix), kOwnerOnly) << suffix;
     }
 }
 
@@ -42,14 +42,14 @@ TEST(DatabaseFile, ReadableFilesLeftByAnEarlierHostAreTightenedOnStart) {
     host.host.reset();
     host.db.reset();
     // As a host killed mid-write leaves them, readable by everyone.
-    for (const std::string suffix : {"-wal", "-journal"}) std::ofstream(host.DatabasePath() + suffix).flush();
+    for (const std::string suffix : {"-wal", "-journal"}) std::ofstream(host.DatabaseLocation() + suffix).flush();
     for (const std::string suffix : {"", "-wal", "-journal"})
-        fs::permissions(host.DatabasePath() + suffix, fs::perms::owner_read | fs::perms::owner_write |
+        fs::permissions(host.DatabaseLocation() + suffix, fs::perms::owner_read | fs::perms::owner_write |
                                                           fs::perms::group_read | fs::perms::others_read);
 
     host.Restart();
     for (const std::string suffix : {"", "-wal", "-journal"}) {
-        const std::string path = host.DatabasePath() + suffix;
+        const std::string path = host.DatabaseLocation() + suffix;
         if (fs::exists(path)) {  // SQLite may have done with a leftover file and removed it
             EXPECT_EQ(ModeOf(path), kOwnerOnly) << suffix;
         }

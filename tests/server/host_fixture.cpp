@@ -38,16 +38,24 @@ std::string UploadOf(int count, const std::string& prefix) {
     return upload;
 }
 
-HostFixture::HostFixture(HostConfig config, HashCost checkCost) : m_config(config) {
+HostFixture::HostFixture(Engine engine, HostConfig config, HashCost checkCost)
+    : m_storage(std::make_shared<Storage>(engine)), m_config(config) {
     StartCrypto();
     m_config.accountHashCost = checkCost;
+    Restart();
+}
+
+HostFixture::HostFixture(const HostFixture& first, const std::string& instance)
+    : m_storage(first.m_storage), m_config(first.m_config) {
+    clock.nowMs = first.clock.nowMs;
+    m_config.instance = instance;
     Restart();
 }
 
 void HostFixture::Restart() {
     host.reset();
     db.reset();
-    db = Database::Open(DatabasePath());
+    db = Database::Open(DatabaseLocation());
     host = std::make_unique<Host>(
         *db, clock, m_config, [this] { return std::make_shared<const PilotIndex>(pilots); }, nullptr,
         [this](const std::string& line) {

@@ -1,7 +1,8 @@
 #pragma once
-// A service host for tests: a fresh database in a temporary folder, a settable clock,
+// A service host for tests: a fresh database of either engine, a settable clock,
 // controllers with cheap password hashes, and helpers that build the workstation's
-// requests the way it sends them (every value percent-encoded).
+// requests the way it sends them (every value percent-encoded). Several instances of the
+// host may share one database, as they do behind a load balancer.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "feed/pilot_index.h"
 #include "service/host.h"
 #include "store/database.h"
+#include "engines.h"
 #include "support/temp_folder.h"
 
 namespace skua::server::test {
@@ -39,12 +41,16 @@ class HostFixture {
 public:
     // `checkCost`: the cost of the password checks of unknown names (the accounts added
     // here are always cheap to check).
-    explicit HostFixture(HostConfig config = {}, HashCost checkCost = HashCost::Minimal);
+    explicit HostFixture(Engine engine = Engine::Sqlite, HostConfig config = {},
+                         HashCost checkCost = HashCost::Minimal);
+    // Another instance of the host, named `instance`, on the database of `first`, with the
+    // same settings and a clock of its own set to the same time.
+    HostFixture(const HostFixture& first, const std::string& instance);
     virtual ~HostFixture() = default;
 
     // Adds a controller who may sign on with `password`.
     void AddController(const std::string& name, const std::string& password = "pebble");
-    // (Re)creates the host on the same database file, as a restart does.
+    // (Re)creates the host on the same database, as a restart does.
     void Restart();
 
     // The request from `address`, straight to the request handling.
@@ -59,7 +65,8 @@ public:
     Response Poll(const std::string& token, const std::string& facility, const std::string& upload = "");
     Response Handoff(const std::string& token, const std::string& message);
 
-    std::string DatabasePath() const { return (m_folder.path() / "host.db").string(); }
+    const std::string& DatabaseLocation() const { return m_storage->database.Location(); }
+    const ScratchDatabase& database() const { return m_storage->database; }
     ManualClock clock;
     PilotIndex pilots;
     std::vector<std::string> LogLines();
@@ -67,7 +74,13 @@ public:
     std::unique_ptr<Host> host;
 
 private:
-    skua::test::TempFolder m_folder;
+    struct Storage {
+        explicit Storage(Engine engine)
+            : database(engine, folder.path(), engine == Engine::Postgres ? TestPostgresUri() : "") {}
+        skua::test::TempFolder folder;
+        ScratchDatabase database;
+    };
+    std::shared_ptr<Storage> m_storage;
     std::mutex m_logMutex;  // connection threads log too
     std::vector<std::string> m_logLines;
     HostConfig m_config;

@@ -16,16 +16,16 @@ using ::testing::StartsWith;
 constexpr const char* kShanwick = "SHANWICK TRACK C";
 constexpr const char* kGander = "CORVEL";
 
-class HostTest : public ::testing::Test {
+class HostTest : public ::testing::TestWithParam<Engine> {
 protected:
     HostTest() {
         host.AddController("alice");
         host.AddController("bob");
     }
-    HostFixture host;
+    HostFixture host{GetParam()};
 };
 
-TEST_F(HostTest, SignOnGivesTokenAndControllersOnLine) {
+TEST_P(HostTest, SignOnGivesTokenAndControllersOnLine) {
     const auto lines = Lines(host.SignOn("alice", kShanwick).body);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_THAT(lines[0], StartsWith("AUTH||"));
@@ -33,7 +33,7 @@ TEST_F(HostTest, SignOnGivesTokenAndControllersOnLine) {
     EXPECT_EQ(lines[1], "LIST||SHANWICK TRACK C||");
 }
 
-TEST_F(HostTest, SignOnRefusals) {
+TEST_P(HostTest, SignOnRefusals) {
     struct Case {
         const char* name;
         const char* user;
@@ -51,12 +51,12 @@ TEST_F(HostTest, SignOnRefusals) {
         EXPECT_EQ(host.SignOn(c.user, kShanwick, c.password, c.version).body, c.reply) << c.name;
 }
 
-TEST_F(HostTest, OlderProgramIsToldOfTheNewVersionAtSignOn) {
+TEST_P(HostTest, OlderProgramIsToldOfTheNewVersionAtSignOn) {
     EXPECT_EQ(Lines(host.SignOn("alice", kShanwick, "pebble", "1.1.308").body).back(), "VERSION||1.1.309||");
     EXPECT_EQ(Lines(host.SignOn("alice", kShanwick, "pebble", "1.2.0").body).size(), 2u);
 }
 
-TEST_F(HostTest, RepeatedFailedSignOnsAreRefusedEvenWithTheRightPassword) {
+TEST_P(HostTest, RepeatedFailedSignOnsAreRefusedEvenWithTheRightPassword) {
     for (int i = 0; i < 10; ++i) host.SignOn("alice", kShanwick, "guess" + std::to_string(i));
     EXPECT_EQ(host.SignOn("alice", kShanwick).body, "ERROR||Too many failed sign-ons: try again later||\n");
     EXPECT_THAT(host.SignOn("bob", kGander).body, StartsWith("AUTH||")) << "another name from another address";
@@ -64,7 +64,7 @@ TEST_F(HostTest, RepeatedFailedSignOnsAreRefusedEvenWithTheRightPassword) {
     EXPECT_THAT(host.SignOn("alice", kShanwick).body, StartsWith("AUTH||"));
 }
 
-TEST_F(HostTest, FacilityHeldByAnotherControllerIsRefusedUntilTheyGoQuiet) {
+TEST_P(HostTest, FacilityHeldByAnotherControllerIsRefusedUntilTheyGoQuiet) {
     host.TokenFor("alice", kShanwick);
     EXPECT_EQ(host.SignOn("bob", kShanwick).body, "ERROR||SHANWICK TRACK C is signed on by another controller||\n");
     EXPECT_THAT(host.SignOn("alice", kShanwick).body, StartsWith("AUTH||")) << "the same controller again";
@@ -72,7 +72,7 @@ TEST_F(HostTest, FacilityHeldByAnotherControllerIsRefusedUntilTheyGoQuiet) {
     EXPECT_THAT(host.SignOn("bob", kShanwick).body, StartsWith("AUTH||"));
 }
 
-TEST_F(HostTest, PollNeedsTheLiveTokenOfItsFacility) {
+TEST_P(HostTest, PollNeedsTheLiveTokenOfItsFacility) {
     const std::string token = host.TokenFor("alice", kShanwick);
     EXPECT_EQ(host.Poll(token, kShanwick).body, "LIST||SHANWICK TRACK C||\n");
     EXPECT_EQ(host.Poll(token, kGander).body, "ERROR||Access token belongs to another facility||\n");
@@ -84,7 +84,7 @@ TEST_F(HostTest, PollNeedsTheLiveTokenOfItsFacility) {
     EXPECT_EQ(host.Poll(newer, kShanwick).body, "LIST||SHANWICK TRACK C||\n");
 }
 
-TEST_F(HostTest, TokenExpiresSixtyMinutesAfterSignOn) {
+TEST_P(HostTest, TokenExpiresSixtyMinutesAfterSignOn) {
     const std::string token = host.TokenFor("alice", kShanwick);
     for (int minute = 1; minute < 60; ++minute) {
         host.clock.AdvanceSeconds(60);
@@ -94,7 +94,7 @@ TEST_F(HostTest, TokenExpiresSixtyMinutesAfterSignOn) {
     EXPECT_THAT(host.Poll(token, kShanwick).body, StartsWith("ERROR||Not signed on"));
 }
 
-TEST_F(HostTest, ListNamesFacilitiesHeardFromInTheLastThreeMinutes) {
+TEST_P(HostTest, ListNamesFacilitiesHeardFromInTheLastThreeMinutes) {
     const std::string alice = host.TokenFor("alice", kShanwick);
     host.clock.AdvanceSeconds(100);
     const std::string bob = host.TokenFor("bob", kGander);
@@ -105,7 +105,7 @@ TEST_F(HostTest, ListNamesFacilitiesHeardFromInTheLastThreeMinutes) {
     EXPECT_EQ(Lines(host.Poll(bob, kGander).body).front(), "LIST||CORVEL||SHANWICK TRACK C||");
 }
 
-TEST_F(HostTest, UploadsOutsideTheLimitsAreRefused) {
+TEST_P(HostTest, UploadsOutsideTheLimitsAreRefused) {
     const std::string token = host.TokenFor("alice", kShanwick);
     EXPECT_EQ(host.Poll(token, kShanwick, UploadOf(1000)).body, "LIST||SHANWICK TRACK C||\n");
     EXPECT_EQ(host.Poll(token, kShanwick, UploadOf(1001)).body,
@@ -114,7 +114,7 @@ TEST_F(HostTest, UploadsOutsideTheLimitsAreRefused) {
     EXPECT_EQ(host.Poll(token, kShanwick, UploadOf(1) + "X\nKILL||").body, "ERROR||ufds holds a control character||\n");
 }
 
-TEST_F(HostTest, RequestsPerTokenAreRateLimited) {
+TEST_P(HostTest, RequestsPerTokenAreRateLimited) {
     const std::string token = host.TokenFor("alice", kShanwick);
     int refused = 0;
     for (int i = 0; i < 30; ++i)
@@ -124,7 +124,7 @@ TEST_F(HostTest, RequestsPerTokenAreRateLimited) {
     EXPECT_EQ(host.Poll(token, kShanwick).body, "LIST||SHANWICK TRACK C||\n");
 }
 
-TEST_F(HostTest, OperatorKillDisconnectsAtTheNextPollAndEndsTheToken) {
+TEST_P(HostTest, OperatorKillDisconnectsAtTheNextPollAndEndsTheToken) {
     const std::string token = host.TokenFor("alice", kShanwick);
     {
         Transaction tx = host.db->Begin();
@@ -151,7 +151,7 @@ protected:
     std::string bob;
 };
 
-TEST_F(HandoffTest, AcceptedHandoffReachesTheReceiverUnchanged) {
+TEST_P(HandoffTest, AcceptedHandoffReachesTheReceiverUnchanged) {
     const std::string message = HandoffMessageFor(kShanwick, kGander, "BAW123");
     EXPECT_EQ(host.Handoff(alice, message).body, "RXOK||\n");
     Response reply = host.Poll(bob, kGander);
@@ -161,7 +161,7 @@ TEST_F(HandoffTest, AcceptedHandoffReachesTheReceiverUnchanged) {
     EXPECT_TRUE(HandoffLinesOf(host.Poll(bob, kGander)).empty());
 }
 
-TEST_F(HandoffTest, HandoffsTheHostCannotAcceptAreRefused) {
+TEST_P(HandoffTest, HandoffsTheHostCannotAcceptAreRefused) {
     host.clock.AdvanceSeconds(1);
     struct Case {
         const char* name;
@@ -189,14 +189,14 @@ TEST_F(HandoffTest, HandoffsTheHostCannotAcceptAreRefused) {
     EXPECT_TRUE(HandoffLinesOf(host.Poll(bob, kGander)).empty());
 }
 
-TEST_F(HandoffTest, RepeatedHandoffIsQueuedOnce) {
+TEST_P(HandoffTest, RepeatedHandoffIsQueuedOnce) {
     const std::string message = HandoffMessageFor(kShanwick, kGander, "BAW123");
     EXPECT_EQ(host.Handoff(alice, message).body, "RXOK||\n");
     EXPECT_EQ(host.Handoff(alice, message).body, "RXOK||\n");
     EXPECT_EQ(HandoffLinesOf(host.Poll(bob, kGander)).size(), 1u);
 }
 
-TEST_F(HandoffTest, HandoffOfferedInAnUnreadReplyIsOfferedAgain) {
+TEST_P(HandoffTest, HandoffOfferedInAnUnreadReplyIsOfferedAgain) {
     EXPECT_EQ(host.Handoff(alice, HandoffMessageFor(kShanwick, kGander, "BAW123")).body, "RXOK||\n");
     Response first = host.Poll(bob, kGander);
     EXPECT_TRUE(HandoffLinesOf(host.Poll(bob, kGander)).empty()) << "not offered twice while the first is out";
@@ -207,7 +207,7 @@ TEST_F(HandoffTest, HandoffOfferedInAnUnreadReplyIsOfferedAgain) {
     EXPECT_TRUE(HandoffLinesOf(host.Poll(bob, kGander)).empty());
 }
 
-TEST_F(HandoffTest, HostRestartedWhileAnOfferWasOutOffersItAgainOnce) {
+TEST_P(HandoffTest, HostRestartedWhileAnOfferWasOutOffersItAgainOnce) {
     EXPECT_EQ(host.Handoff(alice, HandoffMessageFor(kShanwick, kGander, "BAW123")).body, "RXOK||\n");
     EXPECT_EQ(HandoffLinesOf(host.Poll(bob, kGander)).size(), 1u);  // never settled: the host dies here
     host.Restart();
@@ -218,7 +218,7 @@ TEST_F(HandoffTest, HostRestartedWhileAnOfferWasOutOffersItAgainOnce) {
     EXPECT_TRUE(HandoffLinesOf(host.Poll(bob, kGander)).empty());
 }
 
-TEST_F(HandoffTest, QueuedHandoffsWaitForTheReceiverToSignOnAgain) {
+TEST_P(HandoffTest, QueuedHandoffsWaitForTheReceiverToSignOnAgain) {
     EXPECT_EQ(host.Handoff(alice, HandoffMessageFor(kShanwick, kGander, "BAW123")).body, "RXOK||\n");
     host.clock.AdvanceSeconds(2 * 3600);
     EXPECT_THAT(host.Poll(bob, kGander).body, StartsWith("ERROR||Not signed on"));
@@ -226,7 +226,7 @@ TEST_F(HandoffTest, QueuedHandoffsWaitForTheReceiverToSignOnAgain) {
     EXPECT_EQ(HandoffLinesOf(host.Poll(again, kGander)).size(), 1u);
 }
 
-TEST_F(HandoffTest, BetaReportsNeedATokenAndAreLimitedPerHour) {
+TEST_P(HandoffTest, BetaReportsNeedATokenAndAreLimitedPerHour) {
     const std::string report = "1.1.309 The TQL button stays red\r\nafter accepting.";
     EXPECT_EQ(host.Get("betareport.php", Query({{"report", report}})).body, "ERROR||auth missing||\n");
     for (int i = 0; i < 10; ++i) {
@@ -237,7 +237,7 @@ TEST_F(HandoffTest, BetaReportsNeedATokenAndAreLimitedPerHour) {
               "ERROR||Too many reports this hour: try again later||\n");
 }
 
-TEST_F(HostTest, RequestsOutsideTheServicesAreRefused) {
+TEST_P(HostTest, RequestsOutsideTheServicesAreRefused) {
     struct Case {
         const char* script;
         const char* query;
@@ -259,6 +259,9 @@ TEST_F(HostTest, RequestsOutsideTheServicesAreRefused) {
         EXPECT_EQ(r.body, c.reply) << c.script << "?" << c.query;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, HostTest, kBothEngines, EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, HandoffTest, kBothEngines, EngineName);
 
 }  // namespace
 }  // namespace skua::server::test

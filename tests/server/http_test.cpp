@@ -21,7 +21,7 @@ using ::testing::StartsWith;
 constexpr const char* kShanwick = "SHANWICK TRACK C";
 constexpr const char* kGander = "CORVEL";
 
-class HttpTest : public ::testing::Test {
+class HttpTest : public ::testing::TestWithParam<Engine> {
 protected:
     HttpTest() {
         host.AddController("alice");
@@ -75,12 +75,12 @@ protected:
         return lines;
     }
 
-    HostFixture host;
+    HostFixture host{GetParam()};
     ServerOptions options;
     std::unique_ptr<HttpServer> server;
 };
 
-TEST_F(HttpTest, SignOnRightAndWrong) {
+TEST_P(HttpTest, SignOnRightAndWrong) {
     const httplib::Result result =
         Get("clientservice.php",
             Query({{"ver", "1.1.309"}, {"fcid", kShanwick}, {"user", "alice"}, {"auth", ""}, {"pass", "pebble"}}));
@@ -91,7 +91,7 @@ TEST_F(HttpTest, SignOnRightAndWrong) {
     EXPECT_EQ(SignOn("alice", kShanwick, "granite"), "ERROR||Name or password not accepted||\n");
 }
 
-TEST_F(HttpTest, TwoControllersHandAFlightOverExactlyOnce) {
+TEST_P(HttpTest, TwoControllersHandAFlightOverExactlyOnce) {
     const std::string alice = TokenOf(SignOn("alice", kShanwick));
     const std::string bob = TokenOf(SignOn("bob", kGander));
     EXPECT_EQ(Lines(Body("clientservice.php", PollQuery(alice, kShanwick, UploadOf(100)))).front(),
@@ -109,7 +109,7 @@ TEST_F(HttpTest, TwoControllersHandAFlightOverExactlyOnce) {
     EXPECT_THAT(HandoffLines(Body("clientservice.php", PollQuery(bob, kGander))), ElementsAre());
 }
 
-TEST_F(HttpTest, HandoffReplyDroppedByTheWorkstationIsDeliveredAgain) {
+TEST_P(HttpTest, HandoffReplyDroppedByTheWorkstationIsDeliveredAgain) {
     const std::string alice = TokenOf(SignOn("alice", kShanwick));
     const std::string bob = TokenOf(SignOn("bob", kGander));
     const std::string message = HandoffMessageFor(kShanwick, kGander, "BAW123");
@@ -122,7 +122,7 @@ TEST_F(HttpTest, HandoffReplyDroppedByTheWorkstationIsDeliveredAgain) {
     EXPECT_THAT(HandoffLines(Body("clientservice.php", PollQuery(bob, kGander))), ElementsAre(message));
 }
 
-TEST_F(HttpTest, FeedSearch) {
+TEST_P(HttpTest, FeedSearch) {
     PilotRecord pilot;
     pilot.callsign = "DAL48";
     pilot.latitudeDeg = 52.49191;
@@ -137,7 +137,7 @@ TEST_F(HttpTest, FeedSearch) {
     EXPECT_EQ(Body("search.php", "callsign=BAW1"), "NOT FOUND::BAW1::\n");
 }
 
-TEST_F(HttpTest, MalformedAndOversizedRequestsAreRefusedAndTheHostGoesOn) {
+TEST_P(HttpTest, MalformedAndOversizedRequestsAreRefusedAndTheHostGoesOn) {
     struct Case {
         const char* name;
         std::string bytes;
@@ -172,7 +172,7 @@ std::string LargestUpload() {
     return upload;
 }
 
-TEST_F(HttpTest, PollWithTheLargestUploadIsTakenAndOneJustOverIsAnsweredWithAnError) {
+TEST_P(HttpTest, PollWithTheLargestUploadIsTakenAndOneJustOverIsAnsweredWithAnError) {
     server->Stop();
     options = ServerOptions{};
     options.port = 0;
@@ -192,7 +192,7 @@ TEST_F(HttpTest, PollWithTheLargestUploadIsTakenAndOneJustOverIsAnsweredWithAnEr
     EXPECT_EQ(over->body, "ERROR||ufds too long||\n");
 }
 
-TEST_F(HttpTest, KeepAliveServesSeveralRequestsOnOneConnection) {
+TEST_P(HttpTest, KeepAliveServesSeveralRequestsOnOneConnection) {
     httplib::Client client("127.0.0.1", server->Port());
     client.set_keep_alive(true);
     for (int i = 0; i < 3; ++i) {
@@ -202,7 +202,7 @@ TEST_F(HttpTest, KeepAliveServesSeveralRequestsOnOneConnection) {
     }
 }
 
-TEST_F(HttpTest, ServesOverTls) {
+TEST_P(HttpTest, ServesOverTls) {
     skua::test::TempFolder folder;
     const TlsIdentity identity = MakeSelfSignedIdentity(folder.path());
     std::string error;
@@ -234,6 +234,8 @@ TEST_F(HttpTest, ServesOverTls) {
     ASSERT_TRUE(after);
     EXPECT_THAT(HandoffLines(after->body), ElementsAre()) << "read over TLS counts as delivered";
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, HttpTest, kBothEngines, EngineName);
 
 }  // namespace
 }  // namespace skua::server::test

@@ -31,7 +31,8 @@ Response ReadReply(int fd) {
 
 }  // namespace
 
-LoopbackHost::LoopbackHost(HostConfig config, HashCost checkCost) : HostFixture(config, checkCost) {
+LoopbackHost::LoopbackHost(Engine engine, HostConfig config, HashCost checkCost)
+    : HostFixture(engine, config, checkCost) {
     ServerOptions options;
     options.port = 0;
     m_server = std::make_unique<HttpServer>(options, [this](const Request& r) { return host->Handle(r); });

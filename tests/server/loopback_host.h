@@ -10,7 +10,8 @@ namespace skua::server::test {
 
 class LoopbackHost : public HostFixture {
 public:
-    explicit LoopbackHost(HostConfig config = {}, HashCost checkCost = HashCost::Minimal);
+    explicit LoopbackHost(Engine engine = Engine::Sqlite, HostConfig config = {},
+                          HashCost checkCost = HashCost::Minimal);
     ~LoopbackHost() override;
 
     using HostFixture::Get;
