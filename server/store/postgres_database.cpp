@@ -105,8 +105,8 @@ public:
         if (auto it = m_cursors.find(sql); it != m_cursors.end()) return *it->second;
         const PostgresStatement statement = ToPostgres(sql);
         const std::string name = "s" + std::to_string(m_cursors.size());
-        Check(PQprepare(m_conn, name.c_str(), statement.sql.c_str(), statement.parameters, nullptr),
-              "Cannot prepare a statement");
+        PQclear(Check(PQprepare(m_conn, name.c_str(), statement.sql.c_str(), statement.parameters, nullptr),
+                      "Cannot prepare a statement"));
         return *m_cursors.emplace(std::string(sql), std::make_unique<PgCursor>(*this, name, statement.parameters))
                     .first->second;
     }
