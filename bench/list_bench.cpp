@@ -33,7 +33,7 @@ struct FullSky {
             f.Inbound = slot % 10 == 0 ? 1 : 0;
             f.Conflicts = slot % 50 == 0 ? 1 : 0;
             if (slot % 5 == 0) f.Notes = "REQ 370 AT 5030";
-            f.HandoffState = slot % 40 == 0 ? 2 : 0;
+            f.HandoffState = slot % 40 == 0 ? HandoffState::Accepted : HandoffState::Own;
         }
     }
 };
@@ -66,7 +66,7 @@ BENCHMARK(BM_InboundListWith1000Flights)->Unit(benchmark::kMicrosecond);
 
 static void BM_TransfersViewWith1000Transfers(benchmark::State& state) {
     FullSky sky;
-    for (int slot = 0; slot < kScannedSlots; ++slot) sky.ctx.flights[slot].HandoffState = 1 + slot % 3;
+    for (int slot = 0; slot < kScannedSlots; ++slot) sky.ctx.flights[slot].HandoffState = static_cast<HandoffState>(1 + slot % 3);
     for (auto _ : state) cmdViewTransfers_Click(sky.ctx);
 }
 BENCHMARK(BM_TransfersViewWith1000Transfers)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@ namespace skua {
 
 bool FlightStore::IsHeld(int slot) const {
     const FlightSlot& f = m_slots[slot];
-    return !f.Flightnum.empty() && (f.HandoffState == 0 || f.HandoffState == 2);
+    return !f.Flightnum.empty() && (f.HandoffState == HandoffState::Own || f.HandoffState == HandoffState::Accepted);
 }
 
 std::optional<int> FlightStore::FirstFreeSlot() const {

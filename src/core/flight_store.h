@@ -23,6 +23,15 @@ struct DataTag {
     bool opaque = false;  // black background behind the text while pressed
 };
 
+// Where a flight stands between this controller and another. Stored as its digit (0 to 3) in
+// the session file.
+enum class HandoffState : int16_t {
+    Own = 0,        // this controller's flight
+    Pending = 1,    // received from another controller, not yet accepted
+    Accepted = 2,   // received and accepted: this controller's flight now
+    HandedOff = 3,  // handed off to another controller
+};
+
 // One flight. Field names follow the flight form's boxes. Latitude north positive,
 // longitude east positive, degrees.
 struct FlightSlot {
@@ -36,7 +45,7 @@ struct FlightSlot {
     std::string Fplan, Track, SELCAL, OrigDest, EQPT, Notes;
     int32_t Conflicts = 0;
     double PosLat = 0, PosLon = 0, Course = 0;  // derived every second; 999 = unknown once cleared
-    int16_t HandoffState = 0;  // 0 own, 1 received pending, 2 received accepted, 3 handed off
+    skua::HandoffState HandoffState = skua::HandoffState::Own;
     std::string HandoffFacility, HandoffTime;
     int PlotX = 0, PlotY = 0, TagX = 0, TagY = 0;  // -1 = not drawn, once cleared
     DataTag tag;

@@ -23,8 +23,10 @@ struct WholeNumberField {
     int16_t FlightSlot::*member;
     int16_t max;  // the highest sound value
 };
+// The handoff state, kept in files as its digit.
+struct HandoffStateField {};
 struct EmptyColumn {};
-using RecordField = std::variant<TextField, RoutePointField, WholeNumberField, EmptyColumn>;
+using RecordField = std::variant<TextField, RoutePointField, WholeNumberField, HandoffStateField, EmptyColumn>;
 
 RecordField FieldOf(FlightField field) {
     switch (field) {
@@ -44,7 +46,7 @@ RecordField FieldOf(FlightField field) {
         case FlightField::OrigDest: return TextField{&FlightSlot::OrigDest};
         case FlightField::EQPT: return TextField{&FlightSlot::EQPT};
         case FlightField::Notes: return TextField{&FlightSlot::Notes};
-        case FlightField::HandoffState: return WholeNumberField{&FlightSlot::HandoffState, 3};
+        case FlightField::HandoffState: return HandoffStateField{};
         case FlightField::HandoffFacility: return TextField{&FlightSlot::HandoffFacility};
         case FlightField::HandoffTime: return TextField{&FlightSlot::HandoffTime};
         case FlightField::None: return EmptyColumn{};
@@ -79,6 +81,7 @@ std::string BuildRecord(FlightLayout layout, const FlightSlot& flight, std::stri
                        [&](TextField text) { record += StorableText(flight.*text.member); },
                        [&](RoutePointField point) { record += StorableText(flight.*point.member); },
                        [&](WholeNumberField number) { record += std::to_string(flight.*number.member); },
+                       [&](HandoffStateField) { record += std::to_string(static_cast<int>(flight.HandoffState)); },
                        [](EmptyColumn) {},
                    },
                    FieldOf(layout[i]));
@@ -99,6 +102,10 @@ std::optional<FlightSlot> ReadRecord(FlightLayout layout, std::span<const std::s
                        [&](WholeNumberField number) {
                            flight.*number.member = ReadWholeNumber(pieces[i], number.max);
                        },
+                       [&](HandoffStateField) {
+                           flight.HandoffState = static_cast<HandoffState>(
+                               ReadWholeNumber(pieces[i], static_cast<int16_t>(HandoffState::HandedOff)));
+                       },
                        [](EmptyColumn) {},
                    },
                    FieldOf(layout[i]));
@@ -112,6 +119,7 @@ void CopyRecordFields(FlightLayout layout, const FlightSlot& from, FlightSlot& t
                        [&](TextField text) { to.*text.member = from.*text.member; },
                        [&](RoutePointField point) { to.*point.member = from.*point.member; },
                        [&](WholeNumberField number) { to.*number.member = from.*number.member; },
+                       [&](HandoffStateField) { to.HandoffState = from.HandoffState; },
                        [](EmptyColumn) {},
                    },
                    FieldOf(field));

@@ -1,6 +1,7 @@
 #pragma once
 // Window-level state that several parts of the workstation share, beside the flight table.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -8,10 +9,17 @@
 
 namespace skua {
 
+// Entries of the NAT track store and of the list of controllers on line: the host names at
+// most this many controllers, and the plot draws at most this many tracks.
+inline constexpr size_t kStateListCapacity = 100;
+
+// What the flight form's Enter and OK do: store a new clearance after the new-flight
+// command, a position report after a flight is opened, nothing once either is accepted.
+enum class EntryMode { None, New, Edit };
+
 struct WindowState {
-    // Flight form: "new" after the new-flight command, "edit" after a flight is opened,
-    // "" after a clearance or report is accepted. Cancelling does not change it.
-    std::string EntryMode;
+    // Cancelling the form does not change it.
+    skua::EntryMode EntryMode = skua::EntryMode::None;
     int ViewSlot = 0;  // slot shown in the flight form
 
     // Plot and data tags.
@@ -22,7 +30,7 @@ struct WindowState {
     // NAT track message.
     bool NATLoaded = false;
     DateTime NATRearmTime;  // local time the Download command was last re-armed
-    std::array<std::string, 101> NATLines;
+    std::array<std::string, kStateListCapacity> NATLines;
 
     // Handoffs.
     std::string HandoffRecord;   // the flight shown in the form, as a handoff record
@@ -32,7 +40,7 @@ struct WindowState {
     bool ServerConnected = false;
     DateTime ConnectTime;
     std::string FacilityID;
-    std::array<std::string, 101> OnlineList;
+    std::array<std::string, kStateListCapacity> OnlineList;
     int32_t PingCount = 0;
     DateTime LastPollTime;
     bool PollClockSet = false;

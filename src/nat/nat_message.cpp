@@ -14,7 +14,7 @@ bool IsTrackLine(std::string_view line) { return CharCount(line.substr(0, line.f
 std::vector<std::string> NATTrackLines(std::string_view text) {
     std::vector<std::string> tracks;
     for (std::string& line : ReplyLines(text)) {
-        if (tracks.size() == kNATLineCapacity) break;
+        if (tracks.size() == kStateListCapacity) break;
         if (IsTrackLine(line)) tracks.push_back(std::move(line));
     }
     return tracks;

@@ -11,13 +11,10 @@
 
 namespace skua {
 
-// The most track lines a message keeps; lines past these are ignored.
-inline constexpr size_t kNATLineCapacity = 101;
-
 // The track lines of a decoded page, in message order: every examined line (split on CR LF,
 // the text after the last CR LF not examined) whose first word, up to the first single
 // space, is exactly one character. Lines are kept whole, a trailing CR included; at most
-// kNATLineCapacity.
+// kStateListCapacity.
 std::vector<std::string> NATTrackLines(std::string_view text);
 
 // The reply of the track message download. A failed download changes nothing. A page with

@@ -20,7 +20,8 @@ int EstimateMinutes(const std::string& hhnn) {
 }  // namespace
 
 bool IsOverdue(const FlightSlot& f, const DateTime& utc, int marginMinutes) {
-    if (f.Flightnum.empty() || (f.HandoffState != 0 && f.HandoffState != 2)) return false;
+    if (f.Flightnum.empty() || (f.HandoffState != HandoffState::Own && f.HandoffState != HandoffState::Accepted))
+        return false;
     if (f.Inbound == 1 || f.WPT2.empty()) return false;
     const int estimate = EstimateMinutes(f.WPT2Z);
     if (estimate < 0) return false;

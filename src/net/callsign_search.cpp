@@ -52,7 +52,7 @@ void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const Wa
     s.txtEQPT.text = FormText(EquipmentFromPlan(fields[3]));
     s.txtNotes.text = FormText(fields[7]);
     s.txtFL.text = LevelFromAltitude(fields[5]);
-    if (ctx.state.EntryMode == "new") FillFromFlightPlan(ctx, fixes, area);
+    if (ctx.state.EntryMode == EntryMode::New) FillFromFlightPlan(ctx, fixes, area);
     const std::string place = Trim(fields[9]);
     if (place != "\r\n")
         ctx.ports.dialogs.Ask(

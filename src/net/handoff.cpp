@@ -16,7 +16,6 @@ namespace skua {
 
 namespace {
 
-constexpr size_t kOnlineEntriesOffered = 100;
 
 void Stop(StationContext& ctx, std::string text, std::string title) {
     ctx.ports.dialogs.Ask({std::move(text), std::move(title), DialogButtons::Ok, DialogIcon::Stop});
@@ -34,8 +33,7 @@ void cmdHandoff_Click(StationContext& ctx) {
     s.BringToFront(s.frameHandoff);
     s.lblHandoff.text = s.txtFlightnum.text;
     std::vector<std::string> controllers;
-    for (size_t i = 0; i < kOnlineEntriesOffered; ++i) {
-        const std::string& id = ctx.state.OnlineList[i];
+    for (const std::string& id : ctx.state.OnlineList) {
         if (!id.empty() && id != ctx.state.FacilityID) controllers.push_back(id);
     }
     s.listHandoff.SetLines(std::move(controllers));
@@ -82,7 +80,7 @@ void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
     s.frameHandoff.visible = false;
     if (const std::optional<int> slot = ctx.flights.FindSlotByCallsign(callsign)) {
         FlightSlot& f = ctx.flights[*slot];
-        f.HandoffState = 3;
+        f.HandoffState = HandoffState::HandedOff;
         f.HandoffFacility = receiver;
         f.HandoffTime = FormatHHNN(ZuluNow(ctx.ports.clock));
         if (ctx.state.ViewSlot == *slot) ShowHandoffBanner(s.lblHandoffData, f);
@@ -103,19 +101,19 @@ void ReceiveHandoff(StationContext& ctx, const std::string& line) {
     ctx.history.Add(flight->Flightnum + " received from " + sender);
     FlightSlot& f = ctx.flights[*slot];
     CopyRecordFields(kFlightRecord, *flight, f);
-    f.HandoffState = 1;
+    f.HandoffState = HandoffState::Pending;
     f.HandoffFacility = StorableText(sender);
     f.HandoffTime = FormatHHNN(ZuluNow(ctx.ports.clock));
 }
 
 void lblHandoffData_Click(StationContext& ctx) {
     const int slot = ctx.state.ViewSlot;
-    if (slot < 0 || slot >= kScannedSlots || ctx.flights[slot].HandoffState != 1) return;
+    if (slot < 0 || slot >= kScannedSlots || ctx.flights[slot].HandoffState != HandoffState::Pending) return;
     Control& banner = ctx.screen.lblHandoffData;
     banner.text = "";
     banner.back = Colour::ButtonFace();
     banner.fore = Colour::FromRgb(0x000000);
-    ctx.flights[slot].HandoffState = 2;
+    ctx.flights[slot].HandoffState = HandoffState::Accepted;
     cmdViewTransfers_Click(ctx);
 }
 

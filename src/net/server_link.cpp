@@ -15,7 +15,6 @@ namespace {
 
 constexpr int64_t kPollAfterSeconds = 60;
 constexpr int64_t kMaxConnectMinutes = 59;
-constexpr size_t kOnlineListEntriesCleared = 100;
 
 // A query value as sent: its trailing blanks dropped, the rest kept and encoded.
 std::string QueryPiece(const char* key, std::string_view value) {
@@ -167,7 +166,7 @@ void adlPingServer_Finished(StationContext& ctx, const AsyncProperty& prop) {
             ShowRefusal(ctx, FirstLine(text));
         } else {
             st.ServerConnected = true;
-            std::fill_n(st.OnlineList.begin(), kOnlineListEntriesCleared, std::string());
+            st.OnlineList.fill({});
             if (!HandleCommands(ctx, ReplyLines(text))) return;
         }
         s.txtNetworkData.text = ClipForDisplay(text, kReplyBoxBytes);

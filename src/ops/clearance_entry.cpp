@@ -42,7 +42,7 @@ void cmdNewFlightPlan_Click(StationContext& ctx, WaypointResolver& resolver) {
         ShowFormNotice(ctx, "UNABLE DUPLICATE ENTRY: " + ctx.flights[*taken].Flightnum);
         return;
     }
-    ctx.state.EntryMode = "";
+    ctx.state.EntryMode = EntryMode::None;
     const std::optional<int> slot = ctx.flights.FirstFreeSlot();
     if (!slot) {
         ShowFormNotice(ctx, kFlightTableFull);

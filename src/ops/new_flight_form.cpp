@@ -19,7 +19,7 @@ void cmdNew_Click(StationContext& ctx) {
     s.picPlot.visible = false;
     s.txtNATS.visible = false;
     s.txtFlightnum.enabled = true;
-    ctx.state.EntryMode = "new";
+    ctx.state.EntryMode = EntryMode::New;
     s.cmdPositionReport.visible = false;
 
     s.lblSequence.text = std::to_string(*slot);

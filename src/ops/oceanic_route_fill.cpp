@@ -20,7 +20,7 @@ void SetDirection(ScreenModel& s, bool westbound) {
 
 void txtTrack_Change(StationContext& ctx, const WaypointResolver& fixes, const OceanicArea& area) {
     ScreenModel& s = ctx.screen;
-    if (ctx.state.EntryMode != "new" || !ctx.state.NATLoaded) return;
+    if (ctx.state.EntryMode != EntryMode::New || !ctx.state.NATLoaded) return;
     if (!s.txtWPT1.text.empty() || !s.txtWPT2.text.empty()) return;
     const std::string letter = ToUpper(Trim(s.txtTrack.text));
     if (CharCount(letter) != 1) return;

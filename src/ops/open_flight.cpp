@@ -51,11 +51,11 @@ void ShowFlight(StationContext& ctx, int slot) {
 
 void ShowHandoffBanner(Control& banner, const FlightSlot& f) {
     banner.text = "";
-    if (f.HandoffState == 1) {
+    if (f.HandoffState == HandoffState::Pending) {
         banner.text = "ACCEPT " + f.HandoffFacility;
         banner.back = Colour::FromRgb(kAcceptBannerBack);
         banner.fore = Colour::FromRgb(kAcceptBannerText);
-    } else if (f.HandoffState == 3) {
+    } else if (f.HandoffState == HandoffState::HandedOff) {
         banner.text = "Handoff Sent: " + f.HandoffFacility;
         banner.back = Colour::ButtonFace();
         banner.fore = Colour::FromRgb(0x000000);
@@ -64,7 +64,7 @@ void ShowHandoffBanner(Control& banner, const FlightSlot& f) {
 }
 
 void OpenFlight(StationContext& ctx, const std::string& callsign) {
-    ctx.state.EntryMode = "edit";
+    ctx.state.EntryMode = EntryMode::Edit;
     for (int slot = 0; slot < kScannedSlots; ++slot)
         if (!ctx.flights[slot].Flightnum.empty() && ctx.flights[slot].Flightnum == callsign) ShowFlight(ctx, slot);
 }

@@ -55,7 +55,7 @@ std::string ReportLine(const std::string& zulu, const FlightSlot& f) {
 }
 
 void cmdPositionReport_Click(StationContext& ctx, WaypointResolver& resolver) {
-    ctx.state.EntryMode = "";
+    ctx.state.EntryMode = EntryMode::None;
     const std::optional<int> slot = ReportedSlot(ctx);
     if (!slot) {
         ctx.history.AddAndSelect("MESG/ " + ctx.screen.txtFlightnum.text +

@@ -210,7 +210,7 @@ void Workstation::ScanColours() {
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         const FlightSlot& f = m_ctx.flights[slot];
         if (f.Flightnum.empty()) continue;
-        if (f.HandoffState == 1) s.cmdViewTransfers.back = Colour::FromRgb(kPendingHandoffColour);
+        if (f.HandoffState == HandoffState::Pending) s.cmdViewTransfers.back = Colour::FromRgb(kPendingHandoffColour);
         if (f.Conflicts != 0) s.FrameCmds.back = Colour::FromRgb(kConflictColour);
     }
 }
@@ -240,8 +240,8 @@ bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
             }
             // In the scratchpad Enter also starts a new line there.
             const bool consumed = focusedControl != m_ctx.screen.txt_scratchpad.name;
-            if (m_ctx.state.EntryMode == "new") cmdNewFlightPlan_Click(m_ctx, m_resolver);
-            else if (m_ctx.state.EntryMode == "edit") cmdPositionReport_Click(m_ctx, m_resolver);
+            if (m_ctx.state.EntryMode == EntryMode::New) cmdNewFlightPlan_Click(m_ctx, m_resolver);
+            else if (m_ctx.state.EntryMode == EntryMode::Edit) cmdPositionReport_Click(m_ctx, m_resolver);
             return consumed;
         }
         case Key::Escape:

@@ -15,13 +15,14 @@ std::string RouteFlag(const FlightSlot& f) {
     return f.Track.empty() ? "." : Left(f.Track, 1);
 }
 
-char HandoffFlag(int16_t handoffState) {
-    switch (handoffState) {
-        case 1: return 'P';
-        case 2: return 'r';
-        case 3: return 's';
-        default: return '.';
+char HandoffFlag(HandoffState state) {
+    switch (state) {
+        case HandoffState::Pending: return 'P';
+        case HandoffState::Accepted: return 'r';
+        case HandoffState::HandedOff: return 's';
+        case HandoffState::Own: return '.';
     }
+    return '.';
 }
 
 }  // namespace

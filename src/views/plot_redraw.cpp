@@ -14,7 +14,6 @@ namespace {
 // The projection onto the plot as the screen has it now.
 PlotProjection CurrentProjection(const ScreenModel& s) { return {s.picPlot.rect.width, s.picPlot.rect.height}; }
 
-constexpr int kNATLinesDrawn = 100;
 
 void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& projection, const DateTime& utc, int slot,
                 std::string& caption) {
@@ -97,11 +96,11 @@ void DrawNATTracks(StationContext& ctx, PlotModel& plot, WaypointResolver& resol
         return;
     }
     const PlotProjection projection = CurrentProjection(ctx.screen);
-    for (int i = 0; i < kNATLinesDrawn; ++i) {
-        if (ctx.state.NATLines[i].empty()) continue;
+    for (const std::string& line : ctx.state.NATLines) {
+        if (line.empty()) continue;
         // A stored line keeps the line end of a message written with CR LF; the track's
         // reading leaves it out, so the last fix is read as the fix it names.
-        const NATTrack nat = ReadTrackLine(ctx.state.NATLines[i]);
+        const NATTrack nat = ReadTrackLine(line);
         TrackLine track{nat.letter, {}};
         for (const std::string& fix : nat.points)
             if (const std::optional<GeoPoint> p = resolver.ResolvePosition(fix))

@@ -12,19 +12,19 @@ constexpr const char* kUnderline = "-------  -----  ----  ----  ----  ----------
 constexpr const char* kBlank = " ";
 
 struct Section {
-    int16_t handoffState;
+    HandoffState handoffState;
     const char* title;
     const char* heading;  // filled with blanks to the rule's 63 characters
     bool blankLinesAfter;
 };
 
 constexpr Section kSections[] = {
-    {1, "PENDING TRANSFERS", "FLIGHT   WAYPT  ZULU  FLVL  MACH  PENDING FROM                 ", true},
-    {2, "RECEIVED TRANSFERS", "FLIGHT   WAYPT  ZULU  FLVL  MACH  RECEIVED FROM                ", true},
-    {3, "SENT TRANSFERS", "FLIGHT   WAYPT  ZULU  FLVL  MACH  SENT TO                      ", false},
+    {HandoffState::Pending, "PENDING TRANSFERS", "FLIGHT   WAYPT  ZULU  FLVL  MACH  PENDING FROM                 ", true},
+    {HandoffState::Accepted, "RECEIVED TRANSFERS", "FLIGHT   WAYPT  ZULU  FLVL  MACH  RECEIVED FROM                ", true},
+    {HandoffState::HandedOff, "SENT TRANSFERS", "FLIGHT   WAYPT  ZULU  FLVL  MACH  SENT TO                      ", false},
 };
 
-bool InTransfer(const FlightSlot& f) { return !f.Flightnum.empty() && f.HandoffState != 0; }
+bool InTransfer(const FlightSlot& f) { return !f.Flightnum.empty() && f.HandoffState != HandoffState::Own; }
 
 }  // namespace
 

@@ -116,7 +116,7 @@ void ExpectEveryVisibleControlNamed(WindowHarness& h) {
 
 TEST_F(AccessibilityTest, EveryControlOnScreenHasANameOfItsOwn) {
     Put(0, "ABC123");
-    Put(1, "XYZ789").HandoffState = 1;
+    Put(1, "XYZ789").HandoffState = HandoffState::Pending;
     h.window.workstation().flights()[1].HandoffFacility = "CZQX";
     const std::pair<const char*, std::function<void()>> screens[] = {
         {"the flight form at start", [] {}},
@@ -148,7 +148,7 @@ TEST_F(AccessibilityTest, EveryControlOnScreenHasANameOfItsOwn) {
 
 TEST_F(AccessibilityTest, EnterOnAListLineOpensItsFlightRatherThanTheFormsCommand) {
     Put(0, "ABC123").Inbound = 1;
-    Put(1, "XYZ789").HandoffState = 1;
+    Put(1, "XYZ789").HandoffState = HandoffState::Pending;
     // How each list comes on screen: a view command, or the clock's rebuild on its second.
     const std::tuple<const char*, std::function<void()>, QString> lists[] = {
         {"List1", [&] { Click("cmdList"); }, "ABC123"},
@@ -198,7 +198,7 @@ TEST_F(AccessibilityTest, LabelShortcutsAreReachedWithShiftTabAndPressedWithSpac
 
 TEST_F(AccessibilityTest, AnOfferedHandoffIsAcceptedFromTheKeyboard) {
     FlightSlot& offered = Put(1, "XYZ789");
-    offered.HandoffState = 1;
+    offered.HandoffState = HandoffState::Pending;
     offered.HandoffFacility = "CZQX";
     Click("cmdViewTransfers");
     GoToLine("listTransfers", "XYZ789");
@@ -207,7 +207,7 @@ TEST_F(AccessibilityTest, AnOfferedHandoffIsAcceptedFromTheKeyboard) {
     ASSERT_TRUE(ShiftTabTo("lblHandoffData"));
     EXPECT_EQ(Spoken(Focused()), "Handoff: ACCEPT CZQX");
     Press(Qt::Key_Space);
-    EXPECT_EQ(offered.HandoffState, 2);
+    EXPECT_EQ(offered.HandoffState, HandoffState::Accepted);
     EXPECT_TRUE(h.Find("listTransfers")->isVisible());
 }
 
@@ -272,7 +272,7 @@ TEST_F(AccessibilityTest, WhatAColourTellsIsSaidInWords) {
         QString said;
     } states[] = {
         {"no handoff offered", tick, "cmdViewTransfers", "No handoff waiting"},
-        {"a handoff offered", [&] { flight.HandoffState = 1; tick(); }, "cmdViewTransfers",
+        {"a handoff offered", [&] { flight.HandoffState = HandoffState::Pending; tick(); }, "cmdViewTransfers",
          "A handoff waits for acceptance"},
         {"no conflict", tick, "FrameCmds", "No conflict"},
         {"a conflict", [&] { flight.Conflicts = 1; tick(); }, "FrameCmds", "Conflict alert"},

@@ -95,12 +95,12 @@ TEST_F(NetworkEndToEndTest, TwoControllersHandAFlightOverAndBothSeeItInTheirTran
     ASSERT_TRUE(corvel.Wait([&] { return corvel.Asked("Handoff") != nullptr; }));
     EXPECT_EQ(corvel.Asked("Handoff")->text,
               "TST123 -to-> SHANWICK TRACK C\r\nFlight data was submitted to server and saved in your TQL");
-    EXPECT_EQ(corvel.ws.flights()[0].HandoffState, 3);
+    EXPECT_EQ(corvel.ws.flights()[0].HandoffState, HandoffState::HandedOff);
 
     shanwick.Poll();
     const std::optional<int> slot = shanwick.ws.flights().FindSlotByCallsign("TST123");
     ASSERT_TRUE(slot);
-    EXPECT_EQ(shanwick.ws.flights()[*slot].HandoffState, 1);
+    EXPECT_EQ(shanwick.ws.flights()[*slot].HandoffState, HandoffState::Pending);
     EXPECT_EQ(shanwick.ws.flights()[*slot].HandoffFacility, "CORVEL NORTH");
     EXPECT_EQ(test::StoredFields(shanwick.ws.flights()[*slot])[15], "REQ 370");
 
@@ -110,7 +110,7 @@ TEST_F(NetworkEndToEndTest, TwoControllersHandAFlightOverAndBothSeeItInTheirTran
     shanwick.ws.DblClick("listTransfers");
     EXPECT_EQ(shanwick.s().lblHandoffData.text, "ACCEPT CORVEL NORTH");
     shanwick.ws.Click("lblHandoffData");
-    EXPECT_EQ(shanwick.ws.flights()[*slot].HandoffState, 2);
+    EXPECT_EQ(shanwick.ws.flights()[*slot].HandoffState, HandoffState::Accepted);
 
     corvel.ws.Click("cmdViewTransfers");
     const ListControl& sent = corvel.s().listTransfers;

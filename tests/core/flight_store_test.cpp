@@ -34,12 +34,12 @@ TEST(FlightStore, ClearingResetsDerivedFieldsButKeepsConflicts) {
     FlightSlot& f = store[5];
     f.Flightnum = "BAW1";
     f.Conflicts = 2;
-    f.HandoffState = 3;
+    f.HandoffState = HandoffState::HandedOff;
     f.tag.visible = true;
     f.tag.caption = "BAW1";
     store.ClearSlot(5);
     EXPECT_EQ(f.Flightnum, "");
-    EXPECT_EQ(f.HandoffState, 0);
+    EXPECT_EQ(f.HandoffState, HandoffState::Own);
     EXPECT_EQ(f.PosLat, 999.0);
     EXPECT_EQ(f.PosLon, 999.0);
     EXPECT_EQ(f.Course, 999.0);
@@ -56,9 +56,9 @@ TEST(FlightStore, FullTableHasNoFreeSlotAndHeldMeansOwned) {
     FlightStore store;
     for (int slot = 0; slot < kScannedSlots; ++slot) store[slot].Flightnum = "F" + std::to_string(slot);
     EXPECT_FALSE(store.FirstFreeSlot());
-    store[1].HandoffState = 1;
-    store[2].HandoffState = 2;
-    store[3].HandoffState = 3;
+    store[1].HandoffState = HandoffState::Pending;
+    store[2].HandoffState = HandoffState::Accepted;
+    store[3].HandoffState = HandoffState::HandedOff;
     EXPECT_TRUE(store.IsHeld(0));
     EXPECT_FALSE(store.IsHeld(1));
     EXPECT_TRUE(store.IsHeld(2));

@@ -30,7 +30,7 @@ FlightSlot Flight(std::string callsign) {
 TEST(SessionFile, LineIsNineteenFieldsEachFollowedByTheSeparator) {
     FlightSlot f = Flight("ABC123");
     f.Inbound = 1;
-    f.HandoffState = 2;
+    f.HandoffState = HandoffState::Accepted;
     f.HandoffFacility = "CZQX";
     f.HandoffTime = "1301";
     EXPECT_EQ(SessionLine(f),
@@ -64,14 +64,14 @@ TEST(SessionFile, VariedFlightsComeBackTheSameAndPackedInTheirOrder) {
     saved[4] = Flight("ABC123");
     saved[9] = Flight("DLH400");
     saved[9].Inbound = 1;
-    saved[9].HandoffState = 3;
+    saved[9].HandoffState = HandoffState::HandedOff;
     saved[9].HandoffFacility = "EGGX";
     saved[9].HandoffTime = "0001";
     saved[17] = FlightSlot{};
     saved[17].Flightnum = "N1";  // a flight with nothing but its callsign
     saved[999] = Flight("BAW9");
     saved[999].Notes = "Zürich, déroutement";  // beyond ASCII, still Latin-1
-    saved[999].HandoffState = 1;
+    saved[999].HandoffState = HandoffState::Pending;
     saved[999].EastWest = "E";
 
     const std::string text = SessionText(saved);
@@ -130,14 +130,17 @@ TEST(SessionFile, DamagedLinesAreSkippedAndTheRestLoads) {
 }
 
 TEST(SessionFile, WholeNumberFieldsOutsideTheirRangeReadAsZero) {
+    constexpr HandoffState kOwn = HandoffState::Own;
     struct Case {
         const char* inbound;
         const char* handoffState;
-        int16_t expectedInbound, expectedState;
+        int16_t expectedInbound;
+        HandoffState expectedState;
     } cases[] = {
-        {"1", "3", 1, 3},      {"0", "0", 0, 0},    {" 1 ", "2", 1, 2},   {"abc", "x", 0, 0},
-        {"2", "4", 0, 0},      {"-1", "-1", 0, 0},  {"1.5", "1e2", 0, 0}, {"99999999999", "70000", 0, 0},
-        {"", "", 0, 0},
+        {"1", "3", 1, HandoffState::HandedOff}, {"0", "0", 0, kOwn},    {" 1 ", "2", 1, HandoffState::Accepted},
+        {"abc", "x", 0, kOwn},                  {"2", "4", 0, kOwn},    {"-1", "-1", 0, kOwn},
+        {"1.5", "1e2", 0, kOwn},                {"99999999999", "70000", 0, kOwn},
+        {"", "", 0, kOwn},                      {"0", "1", 0, HandoffState::Pending},
     };
     for (const Case& c : cases) {
         std::string line = "ABC||||||||||||||||||" + std::string(c.inbound) + "||||||||||||||" + c.handoffState +

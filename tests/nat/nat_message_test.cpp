@@ -56,8 +56,8 @@ TEST(NATTrackLines, KeepsNoMoreThanTheStoreHolds) {
     std::string body;
     for (int i = 0; i < 150; ++i) body += "X TRACK " + std::to_string(i) + "\n";
     const Lines tracks = NATTrackLines(ReplyText(body));
-    ASSERT_EQ(tracks.size(), kNATLineCapacity);
-    EXPECT_EQ(tracks.back(), "X TRACK 100");
+    ASSERT_EQ(tracks.size(), kStateListCapacity);
+    EXPECT_EQ(tracks.back(), "X TRACK 99");
 }
 
 struct NATReplyTest : test::ContextFixture {

@@ -46,9 +46,9 @@ TEST(OverdueReports, OnlyHeldFlightsThatAreNotInboundAndHaveANextPoint) {
         bool overdue;
     } cases[] = {
         {"held", [](FlightSlot&) {}, true},
-        {"received and acknowledged", [](FlightSlot& f) { f.HandoffState = 2; }, true},
-        {"received, not yet acknowledged", [](FlightSlot& f) { f.HandoffState = 1; }, false},
-        {"handed off", [](FlightSlot& f) { f.HandoffState = 3; }, false},
+        {"received and acknowledged", [](FlightSlot& f) { f.HandoffState = HandoffState::Accepted; }, true},
+        {"received, not yet acknowledged", [](FlightSlot& f) { f.HandoffState = HandoffState::Pending; }, false},
+        {"handed off", [](FlightSlot& f) { f.HandoffState = HandoffState::HandedOff; }, false},
         {"inbound", [](FlightSlot& f) { f.Inbound = 1; }, false},
         {"no next point", [](FlightSlot& f) { f.WPT2.clear(); }, false},
         {"free slot", [](FlightSlot& f) { f.Flightnum.clear(); }, false},

@@ -72,11 +72,11 @@ TEST_F(SearchTest, ForANewFlightTheRouteFillsTheOceanicBoxes) {
     const std::string reply = "BAW12::51.5::-0.4::B77W/H::480::37000::EGLLKJFK::RMK/TCAS::"
                               "N0490F350 BEXET DCT MALOT/M085F370 DCT 53N020W 53N030W 52N040W 51N050W DCT TUDEP::\n";
     s.txtFlightnum.text = "BAW12";
-    ctx.state.EntryMode = "edit";  // a flight opened for a report keeps its route boxes
+    ctx.state.EntryMode = EntryMode::Edit;  // a flight opened for a report keeps its route boxes
     Finished(Reply(reply));
     EXPECT_EQ(s.txtWPT1.text, "");
 
-    ctx.state.EntryMode = "new";
+    ctx.state.EntryMode = EntryMode::New;
     Finished(Reply(reply));
     EXPECT_EQ((std::vector<std::string>{s.txtWPT1.text, s.txtWPT2.text, s.txtWPT3.text, s.txtMach.text}),
               (std::vector<std::string>{"MALOT", "5320", "5330", "85"}));

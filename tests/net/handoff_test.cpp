@@ -66,7 +66,7 @@ TEST_F(HandoffTest, SendingCarriesTheMessageAndTheTokenEncoded) {
     EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1);
     EXPECT_NE(LogText().find(ctx.state.HandoffMessage + "\r\n"), std::string::npos);
     EXPECT_TRUE(s.List1.visible);
-    EXPECT_EQ(ctx.flights[0].HandoffState, 0);
+    EXPECT_EQ(ctx.flights[0].HandoffState, HandoffState::Own);
 }
 
 TEST_F(HandoffTest, NothingIsSentWithoutAReceiverOrAnOpenFlight) {
@@ -97,7 +97,7 @@ TEST_F(HandoffTest, AnswerWithoutRxokOrAFailureChangesNoFlight) {
         EXPECT_EQ(fakes.dialogs.asked[0].title, c.title) << c.name;
         EXPECT_EQ(fakes.dialogs.asked[0].text, c.text) << c.name;
         EXPECT_TRUE(s.frameHandoff.visible) << c.name;
-        EXPECT_EQ(ctx.flights[0].HandoffState, 0) << c.name;
+        EXPECT_EQ(ctx.flights[0].HandoffState, HandoffState::Own) << c.name;
     }
 }
 
@@ -110,10 +110,10 @@ TEST_F(HandoffTest, RxokMarksTheFlightTheRequestWasForEvenAfterAnotherIsOpened) 
     adlHandoff_Finished(ctx, Reply("RXOK||\n", url));
 
     const FlightSlot& sent = ctx.flights[0];
-    EXPECT_EQ(sent.HandoffState, 3);
+    EXPECT_EQ(sent.HandoffState, HandoffState::HandedOff);
     EXPECT_EQ(sent.HandoffFacility, "SHANWICK TRACK C");
     EXPECT_EQ(sent.HandoffTime, "1415");
-    EXPECT_EQ(ctx.flights[1].HandoffState, 0);
+    EXPECT_EQ(ctx.flights[1].HandoffState, HandoffState::Own);
     EXPECT_FALSE(s.frameHandoff.visible);
     ASSERT_EQ(fakes.dialogs.asked.size(), 1u);
     EXPECT_EQ(fakes.dialogs.asked[0].title, "Handoff");
@@ -149,10 +149,10 @@ TEST_F(HandoffTest, ReceivedHandoffsJoinAsPendingOnlyWhenWellFormed) {
     EXPECT_EQ(ctx.flights[2].Flightnum, "NEW1");
     EXPECT_EQ(ctx.flights[3].Flightnum, "NEW3");
     EXPECT_EQ(ctx.flights[4].Flightnum, "");
-    EXPECT_EQ(ctx.flights[0].HandoffState, 0);
+    EXPECT_EQ(ctx.flights[0].HandoffState, HandoffState::Own);
 
     const FlightSlot& f = ctx.flights[2];
-    EXPECT_EQ(f.HandoffState, 1);
+    EXPECT_EQ(f.HandoffState, HandoffState::Pending);
     EXPECT_EQ(f.HandoffFacility, "SHANWICK TRACK C");
     EXPECT_EQ(f.HandoffTime, "1415");
     EXPECT_EQ(test::StoredFields(f), (Lines{"NEW1", "5020", "1230", "350", "82", "5030", "1319", "5040", "W", "0",
@@ -207,7 +207,7 @@ TEST_F(HandoffTest, BannerAcceptsOnlyAPendingFlight) {
     OpenFlight(ctx, "NEW1");
     EXPECT_EQ(s.lblHandoffData.text, "ACCEPT SHANWICK TRACK C");
     lblHandoffData_Click(ctx);
-    EXPECT_EQ(ctx.flights[2].HandoffState, 2);
+    EXPECT_EQ(ctx.flights[2].HandoffState, HandoffState::Accepted);
     EXPECT_EQ(s.lblHandoffData.text, "");
     EXPECT_EQ(s.lblHandoffData.back, Colour::ButtonFace());
     EXPECT_EQ(s.lblHandoffData.fore, Colour::FromRgb(0));
@@ -217,8 +217,8 @@ TEST_F(HandoffTest, BannerAcceptsOnlyAPendingFlight) {
     lblHandoffData_Click(ctx);
     OpenFlight(ctx, "TST123");
     lblHandoffData_Click(ctx);
-    EXPECT_EQ(ctx.flights[2].HandoffState, 2);
-    EXPECT_EQ(ctx.flights[0].HandoffState, 0);
+    EXPECT_EQ(ctx.flights[2].HandoffState, HandoffState::Accepted);
+    EXPECT_EQ(ctx.flights[0].HandoffState, HandoffState::Own);
 }
 
 }  // namespace

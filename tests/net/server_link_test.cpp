@@ -31,9 +31,9 @@ struct ServerLinkTest : test::NetFixture {
 
 TEST_F(ServerLinkTest, RequestsCarryEveryValueEncodedAndTheHeldFlightsOnPolls) {
     test::PutSampleFlight(ctx.flights, 0, "TST1");
-    test::PutSampleFlight(ctx.flights, 1, "PEND").HandoffState = 1;
-    test::PutSampleFlight(ctx.flights, 2, "SENT").HandoffState = 3;
-    test::PutSampleFlight(ctx.flights, 3, "ACPT").HandoffState = 2;
+    test::PutSampleFlight(ctx.flights, 1, "PEND").HandoffState = HandoffState::Pending;
+    test::PutSampleFlight(ctx.flights, 2, "SENT").HandoffState = HandoffState::HandedOff;
+    test::PutSampleFlight(ctx.flights, 3, "ACPT").HandoffState = HandoffState::Accepted;
     ctx.flights[0].Notes = "A&ufds=forged";
 
     const std::string signOn = ClientServiceUrl(ctx, "SHANWICK TRACK C", false);
@@ -176,7 +176,7 @@ TEST_F(ServerLinkTest, ListFillsNoMoreThanTheListHolds) {
     ctx.state.ConnectTime = fakes.clock.local;
     adlPingServer_Finished(ctx, Reply(list + "\n"));
     EXPECT_EQ(ctx.state.OnlineList[0], "ATC0");
-    EXPECT_EQ(ctx.state.OnlineList[100], "ATC100");
+    EXPECT_EQ(ctx.state.OnlineList.back(), "ATC99");
 }
 
 TEST_F(ServerLinkTest, RefusalSignsOffAndShowsTheHostsText) {

@@ -50,13 +50,13 @@ TEST_F(ClearanceEntryTest, StoresTheClearanceWritesTheLineAndShowsTheList) {
     EXPECT_EQ((std::vector<std::string>{f->OrigDest, f->EQPT, f->SELCAL, f->Track, f->Fplan, f->Notes}),
               (std::vector<std::string>{"EGLLKJFK", "B744", "ABCD", "A", "DCT", "req 370"}));
     EXPECT_EQ(f->Inbound, 0);
-    EXPECT_EQ(f->HandoffState, 0);
+    EXPECT_EQ(f->HandoffState, HandoffState::Own);
 
     const std::string line = "1415 NEW/ ABC123 5020 @ 1230 F350 M82 / EST 5030 AT 1319 /NEXT 5040";
     EXPECT_EQ(s.listHistory.lines.back(), line);
     EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1);
     EXPECT_EQ(LogText(), line + "\r\n");
-    EXPECT_EQ(ctx.state.EntryMode, "");
+    EXPECT_EQ(ctx.state.EntryMode, EntryMode::None);
     EXPECT_EQ(s.lblFrame1.text, "ABC123");
     EXPECT_EQ(s.lblSequence.text, "0");
     EXPECT_FALSE(s.Frame1.visible);
@@ -96,7 +96,7 @@ TEST_F(ClearanceEntryTest, RefusalsLeaveEverythingAsItWas) {
         EXPECT_EQ(fakes.dialogs.asked[0].text, c.message) << c.name;
         EXPECT_EQ(fakes.dialogs.asked[0].title, kAppTitle) << c.name;
         EXPECT_EQ(fakes.dialogs.asked[0].buttons, DialogButtons::Ok) << c.name;
-        EXPECT_EQ(ctx.state.EntryMode, "new") << c.name;
+        EXPECT_EQ(ctx.state.EntryMode, EntryMode::New) << c.name;
         EXPECT_EQ(s.listHistory.lines.size(), historyLines) << c.name;
         EXPECT_TRUE(s.Frame1.visible) << c.name;
         EXPECT_FALSE(ctx.flights.IsOccupied(1)) << c.name;
@@ -208,11 +208,11 @@ TEST_F(ClearanceEntryTest, ASlotTakenWhileTypingMovesTheFlightToTheNextFreeOne) 
     TypeClearance();
     FlightSlot& received = ctx.flights[0];  // a handoff arrives in the slot "NEW" prepared
     received.Flightnum = "RCVD1";
-    received.HandoffState = 1;
-    ctx.flights[1].HandoffState = 3;  // left in a slot emptied from the flight form
+    received.HandoffState = HandoffState::Pending;
+    ctx.flights[1].HandoffState = HandoffState::HandedOff;  // left in a slot emptied from the flight form
     Accept();
     EXPECT_EQ(ctx.flights[1].Flightnum, "ABC123");
-    EXPECT_EQ(ctx.flights[1].HandoffState, 0);
+    EXPECT_EQ(ctx.flights[1].HandoffState, HandoffState::Own);
     EXPECT_EQ(s.lblSequence.text, "1");
 }
 
@@ -225,7 +225,7 @@ TEST_F(ClearanceEntryTest, AFullTableStoresNothingAndSaysSo) {
     EXPECT_EQ(fakes.dialogs.asked[0].text, kFlightTableFull);
     EXPECT_EQ(ctx.flights[1000].Flightnum, "");
     EXPECT_EQ(s.listHistory.lines.size(), historyLines);
-    EXPECT_EQ(ctx.state.EntryMode, "");
+    EXPECT_EQ(ctx.state.EntryMode, EntryMode::None);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct FlightDeleteTest : test::ContextFixture {
     void SetUp() override {
         for (auto [slot, callsign] : {std::pair{2, "ABC123"}, std::pair{5, "DLH400"}}) {
             FlightSlot& f = test::PutSampleFlight(ctx.flights, slot, callsign);
-            f.HandoffState = 2;
+            f.HandoffState = HandoffState::Accepted;
             f.HandoffFacility = "EGGX";
             f.PosLat = 50;
             f.tag.visible = true;
@@ -59,7 +59,7 @@ TEST_F(FlightDeleteTest, ConfirmedDeleteClearsTheSlotAndWritesTheDelLine) {
         const FlightSlot& f = ctx.flights[2];
         EXPECT_FALSE(ctx.flights.IsOccupied(2)) << way.name;
         EXPECT_EQ(f.WPT1, "") << way.name;
-        EXPECT_EQ(f.HandoffState, 0) << way.name;
+        EXPECT_EQ(f.HandoffState, HandoffState::Own) << way.name;
         EXPECT_EQ(f.HandoffFacility, "") << way.name;
         EXPECT_EQ(f.PosLat, kNoValue) << way.name;
         EXPECT_FALSE(f.tag.visible) << way.name;

@@ -14,7 +14,7 @@ struct NewFlightFormTest : test::ContextFixture {
 
 TEST_F(NewFlightFormTest, NewOpensAnEmptyFormOnTheLowestFreeSlot) {
     for (int slot : {0, 1, 3}) ctx.flights[slot].Flightnum = "F" + std::to_string(slot);
-    ctx.flights[2].HandoffState = 3;  // left behind in a free slot
+    ctx.flights[2].HandoffState = HandoffState::HandedOff;  // left behind in a free slot
     ctx.flights[2].PosLat = 51;
     for (Control* box : {&s.txtFlightnum, &s.txtWPT1, &s.txtWPT1Z, &s.txtFL, &s.txtMach, &s.txtWPT2, &s.txtWPT2Z,
                          &s.txtWPT3, &s.txtOrigDest, &s.txtTrack, &s.txtSELCAL, &s.txtFplan, &s.txtNotes, &s.txtEQPT})
@@ -28,9 +28,9 @@ TEST_F(NewFlightFormTest, NewOpensAnEmptyFormOnTheLowestFreeSlot) {
 
     cmdNew_Click(ctx);
 
-    EXPECT_EQ(ctx.state.EntryMode, "new");
+    EXPECT_EQ(ctx.state.EntryMode, EntryMode::New);
     EXPECT_EQ(s.lblSequence.text, "2");
-    EXPECT_EQ(ctx.flights[2].HandoffState, 0);
+    EXPECT_EQ(ctx.flights[2].HandoffState, HandoffState::Own);
     EXPECT_EQ(ctx.flights[2].PosLat, 999.0);
     EXPECT_TRUE(s.Frame1.visible);
     EXPECT_FALSE(s.Frame2.visible || s.picPlot.visible || s.txtNATS.visible || s.cmdPositionReport.visible);
@@ -53,7 +53,7 @@ TEST_F(NewFlightFormTest, NewWithAFullTableSaysSoAndOpensNothing) {
     ctx.flights[1000].PosLat = 12;
     s.Frame1.visible = false;
     s.lblSequence.text = "17";
-    ctx.state.EntryMode = "edit";
+    ctx.state.EntryMode = EntryMode::Edit;
 
     cmdNew_Click(ctx);
 
@@ -63,7 +63,7 @@ TEST_F(NewFlightFormTest, NewWithAFullTableSaysSoAndOpensNothing) {
     EXPECT_EQ(fakes.dialogs.asked[0].buttons, DialogButtons::Ok);
     EXPECT_FALSE(s.Frame1.visible);
     EXPECT_EQ(s.lblSequence.text, "17");
-    EXPECT_EQ(ctx.state.EntryMode, "edit");
+    EXPECT_EQ(ctx.state.EntryMode, EntryMode::Edit);
     EXPECT_EQ(ctx.flights[1000].PosLat, 12);
 }
 
@@ -76,7 +76,7 @@ TEST_F(NewFlightFormTest, CancelShowsTheMainListAndKeepsEverything) {
     EXPECT_TRUE(s.Frame2.visible && s.List1.visible);
     EXPECT_FALSE(s.List1Alpha.visible || s.listTransfers.visible || s.picPlot.visible);
     EXPECT_EQ(s.txtFlightnum.text, "TST1");
-    EXPECT_EQ(ctx.state.EntryMode, "new");
+    EXPECT_EQ(ctx.state.EntryMode, EntryMode::New);
     EXPECT_FALSE(ctx.flights.IsOccupied(0));
 }
 

@@ -46,7 +46,7 @@ TEST_F(OceanicRouteFillTest, ATrackLetterFillsNothingUnlessEverythingIsInPlace) 
         {"no such track", [](StationContext& c) { c.screen.txtTrack.text = "Q"; }},
         {"more than a letter", [](StationContext& c) { c.screen.txtTrack.text = "AB"; }},
         {"no track message", [](StationContext& c) { c.state.NATLoaded = false; }},
-        {"a flight opened for a report", [](StationContext& c) { c.state.EntryMode = "edit"; }},
+        {"a flight opened for a report", [](StationContext& c) { c.state.EntryMode = EntryMode::Edit; }},
     };
     for (const Case& c : cases) {
         cmdNew_Click(ctx);

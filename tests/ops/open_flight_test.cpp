@@ -25,7 +25,7 @@ TEST_F(OpenFlightTest, ShowsTheStoredRouteAboveEmptyReportBoxes) {
     Put(7, "TST123");
     OpenFlight(ctx, "TST123");
 
-    EXPECT_EQ(ctx.state.EntryMode, "edit");
+    EXPECT_EQ(ctx.state.EntryMode, EntryMode::Edit);
     EXPECT_EQ(ctx.state.ViewSlot, 7);
     EXPECT_TRUE(s.Frame1.visible);
     EXPECT_FALSE(s.Frame2.visible || s.picPlot.visible);
@@ -68,14 +68,14 @@ TEST_F(OpenFlightTest, HandoffBannerByTransferState) {
     // Opened one after the other: states 0 and 2 empty the caption and keep the colours.
     struct Case {
         const char* name;
-        int16_t state;
+        HandoffState state;
         const char* caption;
         Colour back, fore;
     } cases[] = {
-        {"offered, not yet accepted", 1, "ACCEPT EGGX", red, white},
-        {"own flight keeps the red of the last banner", 0, "", red, white},
-        {"handed off", 3, "Handoff Sent: EGGX", face, black},
-        {"received and accepted keeps the last colours", 2, "", face, black},
+        {"offered, not yet accepted", HandoffState::Pending, "ACCEPT EGGX", red, white},
+        {"own flight keeps the red of the last banner", HandoffState::Own, "", red, white},
+        {"handed off", HandoffState::HandedOff, "Handoff Sent: EGGX", face, black},
+        {"received and accepted keeps the last colours", HandoffState::Accepted, "", face, black},
     };
     for (const Case& c : cases) {
         FlightSlot& f = Put(3, "XFER1");
@@ -99,11 +99,11 @@ TEST_F(OpenFlightTest, KeepsTheFlightAsAHandoffRecord) {
 TEST_F(OpenFlightTest, UnknownCallsignChangesOnlyTheEntryMode) {
     Put(0, "TST123");
     s.Frame1.visible = false;
-    ctx.state.EntryMode = "new";
+    ctx.state.EntryMode = EntryMode::New;
     ctx.state.ViewSlot = 5;
     for (const char* callsign : {"tst123", "---------", "", "-", "TST12"}) {
         OpenFlight(ctx, callsign);
-        EXPECT_EQ(ctx.state.EntryMode, "edit") << callsign;
+        EXPECT_EQ(ctx.state.EntryMode, EntryMode::Edit) << callsign;
         EXPECT_EQ(ctx.state.ViewSlot, 5) << callsign;
         EXPECT_FALSE(s.Frame1.visible) << callsign;
         EXPECT_EQ(s.lblSequence.text, "") << callsign;
@@ -111,8 +111,8 @@ TEST_F(OpenFlightTest, UnknownCallsignChangesOnlyTheEntryMode) {
 }
 
 TEST_F(OpenFlightTest, OpensFlightsInEveryTransferStateAndTheLaterOfTwoSlots) {
-    Put(4, "DUP").HandoffState = 3;
-    Put(9, "DUP").HandoffState = 1;
+    Put(4, "DUP").HandoffState = HandoffState::HandedOff;
+    Put(9, "DUP").HandoffState = HandoffState::Pending;
     OpenFlight(ctx, "DUP");
     EXPECT_EQ(ctx.state.ViewSlot, 9);
     EXPECT_EQ(s.lblSequence.text, "9");
@@ -122,7 +122,7 @@ TEST_F(OpenFlightTest, ListLinesOpenTheirFlight) {
     FlightSlot& inbound = Put(6, "TST456");
     inbound.Inbound = 1;
     inbound.WPT1 = "CYMON";
-    Put(8, "TST123").HandoffState = 1;
+    Put(8, "TST123").HandoffState = HandoffState::Pending;
     cmdList_Click(ctx);
     RefreshTimeList(ctx);
     RefreshInboundList(ctx);
@@ -148,11 +148,11 @@ TEST_F(OpenFlightTest, ListLinesOpenTheirFlight) {
     };
     for (const Case& c : cases) {
         ctx.state.ViewSlot = -1;
-        ctx.state.EntryMode = "";
+        ctx.state.EntryMode = EntryMode::None;
         c.list.SetCurrent(c.line);
         c.open(ctx);
         EXPECT_EQ(ctx.state.ViewSlot, c.slot) << c.name;
-        EXPECT_EQ(ctx.state.EntryMode, c.line < 0 ? "" : "edit") << c.name;
+        EXPECT_EQ(ctx.state.EntryMode, c.line < 0 ? EntryMode::None : EntryMode::Edit) << c.name;
     }
 }
 

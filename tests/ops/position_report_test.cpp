@@ -82,7 +82,7 @@ TEST_F(PositionReportTest, NothingTypedWritesTheUnchangedRouteAndShowsTheList) {
     EXPECT_EQ(s.listHistory.lines.back(), line);
     EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1);
     EXPECT_EQ(LogText(), line + "\r\n");
-    EXPECT_EQ(ctx.state.EntryMode, "");
+    EXPECT_EQ(ctx.state.EntryMode, EntryMode::None);
     EXPECT_EQ(ctx.flights[3].Inbound, 1);
     EXPECT_FALSE(s.Frame1.visible);
     EXPECT_TRUE(s.List1.visible);
@@ -149,7 +149,7 @@ TEST_F(PositionReportTest, FlightGoneFromItsSlotWhileTheFormWasOpenIsNotWrittenT
         EXPECT_EQ(test::StoredFields(ctx.flights[3]), before) << c.name;
         EXPECT_EQ(s.listHistory.lines.back(), "MESG/ ABC123 is no longer in the flight table, report not stored")
             << c.name;
-        EXPECT_EQ(ctx.state.EntryMode, "") << c.name;
+        EXPECT_EQ(ctx.state.EntryMode, EntryMode::None) << c.name;
         EXPECT_FALSE(s.Frame1.visible) << c.name;
     }
     EXPECT_EQ(LogText(), "");

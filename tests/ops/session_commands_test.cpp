@@ -58,7 +58,7 @@ struct SessionCommandsTest : test::ContextFixture {
         b.OrigDest = "EDDF/KBOS";
         b.EQPT = "A346";
         b.Notes = "Zürich crew";
-        b.HandoffState = 3;
+        b.HandoffState = HandoffState::HandedOff;
         b.HandoffFacility = "EGGX";
         b.HandoffTime = "0125";
     }

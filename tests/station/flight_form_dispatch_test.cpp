@@ -47,16 +47,16 @@ TEST_F(FlightFormDispatchTest, DoubleClickOpensAndEscapeCloses) {
     s.List1.SetCurrent(1);
     ws.DblClick("List1");
     EXPECT_TRUE(s.Frame1.visible);
-    EXPECT_EQ(ws.state().EntryMode, "edit");
+    EXPECT_EQ(ws.state().EntryMode, EntryMode::Edit);
     EXPECT_TRUE(ws.Form_KeyPress(Key::Escape, "txtWPT1"));
     EXPECT_FALSE(s.Frame1.visible);
     EXPECT_TRUE(s.List1.visible);
-    EXPECT_EQ(ws.state().EntryMode, "edit");
+    EXPECT_EQ(ws.state().EntryMode, EntryMode::Edit);
 }
 
 TEST_F(FlightFormDispatchTest, NewAndTheCaptionLabels) {
     ws.Click("cmdNew");
-    EXPECT_EQ(ws.state().EntryMode, "new");
+    EXPECT_EQ(ws.state().EntryMode, EntryMode::New);
     EXPECT_EQ(s.lblSequence.text, "1");
     ws.Click("lblWPT1");
     EXPECT_EQ(s.txtWPT1.text, "^");
@@ -74,7 +74,7 @@ TEST_F(FlightFormDispatchTest, EnterStoresANewClearanceEvenAfterCancel) {
     EXPECT_FALSE(s.Frame1.visible);
     EXPECT_TRUE(ws.Form_KeyPress(Key::Enter, "List1"));  // the hidden form is stored
     EXPECT_EQ(ws.flights()[1].Flightnum, "ABC123");
-    EXPECT_EQ(ws.state().EntryMode, "");
+    EXPECT_EQ(ws.state().EntryMode, EntryMode::None);
 
     const size_t historyLines = s.listHistory.lines.size();
     EXPECT_TRUE(ws.Form_KeyPress(Key::Enter, "txtFlightnum"));  // no mode: nothing happens

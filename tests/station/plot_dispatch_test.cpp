@@ -87,7 +87,7 @@ TEST_F(PlotDispatchTest, DoubleClickOnATagOpensTheFlight) {
     ws.PlotDblClick(TagMiddle(0));
     EXPECT_FALSE(s.picPlot.visible);
     EXPECT_TRUE(s.Frame1.visible);
-    EXPECT_EQ(ws.state().EntryMode, "edit");
+    EXPECT_EQ(ws.state().EntryMode, EntryMode::Edit);
     EXPECT_EQ(s.txtFlightnum.text, "TST123");
 }
 

@@ -38,7 +38,7 @@ TEST_F(WorkingAFlightTest, ReportWithTheKeyboardThenASecondEnterDoesNothing) {
 
     const std::string line = "1415 OPR/ ABC123 5030 AT 1319 F350 M82 / EST 5040 AT 1408 /NEXT 5040";
     EXPECT_EQ(s.listHistory.lines.back(), line);
-    EXPECT_EQ(ws.state().EntryMode, "");
+    EXPECT_EQ(ws.state().EntryMode, EntryMode::None);
     const size_t historyLines = s.listHistory.lines.size();
     EXPECT_TRUE(ws.Form_KeyPress(Key::Enter, "txtWPT1Z"));
     EXPECT_EQ(s.listHistory.lines.size(), historyLines);
@@ -61,7 +61,7 @@ TEST_F(WorkingAFlightTest, CommandsReachTheirHandlers) {
     EXPECT_FALSE(ws.flights().IsOccupied(1));
 
     ws.Click("Command4");
-    EXPECT_EQ(ws.state().EntryMode, "new");
+    EXPECT_EQ(ws.state().EntryMode, EntryMode::New);
     EXPECT_EQ(s.txtFlightnum.text, "DAL0");  // the fake's draws are all 0
 
     ws.Click("mnuFileSaveSession");

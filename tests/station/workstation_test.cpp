@@ -61,13 +61,13 @@ TEST_F(WorkstationTest, TickColoursTransfersAndCommandFrameWhileSomethingWaits) 
     ws.Form_Load();
     fakes.clock.local.second = 1;  // between probe runs the counts stay as they are
     ws.flights()[4].Flightnum = "DAL45";
-    ws.flights()[4].HandoffState = 1;
+    ws.flights()[4].HandoffState = HandoffState::Pending;
     ws.flights()[9].Flightnum = "VIR3";
     ws.flights()[9].Conflicts = 1;
     ws.Timer1_Timer();
     EXPECT_EQ(ws.screen().cmdViewTransfers.back, Colour::FromRgb(0xFF8080));
     EXPECT_EQ(ws.screen().FrameCmds.back, Colour::FromRgb(0xFF0000));
-    ws.flights()[4].HandoffState = 2;
+    ws.flights()[4].HandoffState = HandoffState::Accepted;
     ws.flights()[9].Conflicts = 0;
     ws.Timer1_Timer();
     EXPECT_EQ(ws.screen().cmdViewTransfers.back, Colour::InactiveBorder());

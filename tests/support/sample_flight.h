@@ -32,7 +32,7 @@ inline FlightSlot& PutSampleFlight(FlightStore& flights, int slot, const std::st
 inline std::vector<std::string> StoredFields(const FlightSlot& f) {
     return {f.Flightnum, f.WPT1,  f.WPT1Z, f.FL,     f.Mach,     f.WPT2, f.WPT2Z,
             f.WPT3,      f.EastWest, std::to_string(f.Inbound), f.Fplan, f.Track, f.SELCAL,
-            f.OrigDest,  f.EQPT,  f.Notes, std::to_string(f.HandoffState), f.HandoffFacility, f.HandoffTime};
+            f.OrigDest,  f.EQPT,  f.Notes, std::to_string(static_cast<int>(f.HandoffState)), f.HandoffFacility, f.HandoffTime};
 }
 
 }  // namespace skua::test

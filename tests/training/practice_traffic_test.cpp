@@ -61,7 +61,7 @@ TEST_F(PracticeTrafficTest, FillsTheNewFlightFormWithAnEstimatePastMidnight) {
     s.picPlot.visible = true;
     Command4_Click(ctx, resolver);
 
-    EXPECT_EQ(ctx.state.EntryMode, "new");
+    EXPECT_EQ(ctx.state.EntryMode, EntryMode::New);
     EXPECT_TRUE(s.Frame1.visible);
     EXPECT_FALSE(s.picPlot.visible);
     EXPECT_EQ(s.lblFrame1.text, " NEW / OCEANIC ");

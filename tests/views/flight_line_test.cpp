@@ -48,7 +48,7 @@ TEST(FlightLine, ColumnsAndFlags) {
         {"direction unknown elsewhere", [](FlightSlot& f) { f.EastWest = ""; }, ' ',
          "TST123    50/30  1234  F350  M082  A ..."},
         {"eastbound", [](FlightSlot& f) { f.EastWest = "E"; }, '?', "TST123    50/30  1234  F350  M082  AE..."},
-        {"received and accepted", [](FlightSlot& f) { f.HandoffState = 2; }, '?',
+        {"received and accepted", [](FlightSlot& f) { f.HandoffState = HandoffState::Accepted; }, '?',
          "TST123    50/30  1234  F350  M082  AW.r."},
         {"conflict", [](FlightSlot& f) { f.Conflicts = 2; }, '?', "TST123    50/30  1234  F350  M082  AW..\u00AB"},
         {"a long callsign is kept whole", [](FlightSlot& f) { f.Flightnum = "BAW123ABCD"; }, '?',

@@ -112,11 +112,11 @@ TEST_F(FlightListsTest, MainListGroupsFromHighToLowAndSlotOrderWithin) {
 
 TEST_F(FlightListsTest, OnlyHeldFlightsAreListed) {
     Put(0, "OWN", "350");
-    Put(1, "PENDING", "350").HandoffState = 1;
-    Put(2, "ACCEPTED", "350").HandoffState = 2;
-    Put(3, "SENT", "350").HandoffState = 3;
+    Put(1, "PENDING", "350").HandoffState = HandoffState::Pending;
+    Put(2, "ACCEPTED", "350").HandoffState = HandoffState::Accepted;
+    Put(3, "SENT", "350").HandoffState = HandoffState::HandedOff;
     Put(4, "INB", "350").Inbound = 1;
-    ctx.flights[4].HandoffState = 3;
+    ctx.flights[4].HandoffState = HandoffState::HandedOff;
     EXPECT_EQ(MainListShape(), (Lines{"OWN     ", "ACCEPTED", "|", "V"}));
     EXPECT_EQ(AlphaListLines(ctx.flights).size(), 3u);
     EXPECT_EQ(TimeListLines(ctx.flights).size(), 2u);

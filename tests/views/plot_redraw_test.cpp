@@ -112,7 +112,7 @@ TEST_F(PlotRedrawTest, ColoursFollowSelectionConflictAndOverdueReports) {
 TEST_F(PlotRedrawTest, OnlyHeldFlightsAreDrawnAndTheOthersTagsHidden) {
     for (int state : {0, 1, 2, 3}) AddFlight(state, "TST" + std::to_string(state), 55.0, -30.0);
     Redraw();  // all four drawn, tags shown
-    for (int state : {0, 1, 2, 3}) ctx.flights[state].HandoffState = static_cast<int16_t>(state);
+    for (int state : {0, 1, 2, 3}) ctx.flights[state].HandoffState = static_cast<HandoffState>(state);
     ctx.flights[5].tag.visible = true;  // a free slot's tag
     Redraw();
 

@@ -19,7 +19,7 @@ std::string Heading(const std::string& facilityTitle) {
 
 struct TransfersViewTest : test::ContextFixture {
 
-    FlightSlot& Put(int slot, const std::string& callsign, int16_t state, const std::string& facility) {
+    FlightSlot& Put(int slot, const std::string& callsign, HandoffState state, const std::string& facility) {
         FlightSlot& f = ctx.flights[slot];
         f.Flightnum = callsign;
         f.WPT1 = "CYMON";
@@ -35,7 +35,7 @@ struct TransfersViewTest : test::ContextFixture {
 };
 
 TEST_F(TransfersViewTest, LineEndsInTheBlankAndTheNotes) {
-    FlightSlot& f = Put(0, "TST123", 1, "EGGX");
+    FlightSlot& f = Put(0, "TST123", HandoffState::Pending, "EGGX");
     EXPECT_EQ(TransferLine(f), "TST123   50/30  1234  F350  M082  EGGX ");
     f.Notes = "REQ 370";
     EXPECT_EQ(TransferLine(f), "TST123   50/30  1234  F350  M082  EGGX REQ 370");
@@ -45,17 +45,17 @@ TEST_F(TransfersViewTest, LineEndsInTheBlankAndTheNotes) {
 }
 
 TEST_F(TransfersViewTest, NoTransferGivesOneLine) {
-    Put(0, "OWN", 0, "EGGX");  // a facility alone does not make a transfer
+    Put(0, "OWN", HandoffState::Own, "EGGX");  // a facility alone does not make a transfer
     cmdViewTransfers_Click(ctx);
     EXPECT_EQ(ctx.screen.listTransfers.lines, (Lines{"NO PENDING TRANSFERS"}));
 }
 
 TEST_F(TransfersViewTest, SectionsInOrderWithTheirBlankLines) {
-    Put(0, "SENT1", 3, "CZQX");
-    Put(1, "RCVD1", 2, "BIRD");
-    Put(2, "PEND1", 1, "EGGX");
-    Put(3, "OWN", 0, "");
-    Put(4, "PEND2", 1, "LPPO");
+    Put(0, "SENT1", HandoffState::HandedOff, "CZQX");
+    Put(1, "RCVD1", HandoffState::Accepted, "BIRD");
+    Put(2, "PEND1", HandoffState::Pending, "EGGX");
+    Put(3, "OWN", HandoffState::Own, "");
+    Put(4, "PEND2", HandoffState::Pending, "LPPO");
     cmdViewTransfers_Click(ctx);
     const Lines expected{
         "PENDING TRANSFERS",  kRule, Heading("PENDING FROM"), kUnderline,
@@ -74,11 +74,11 @@ TEST_F(TransfersViewTest, SectionsInOrderWithTheirBlankLines) {
 }
 
 TEST_F(TransfersViewTest, SectionsPresentOnlyWhenTheyHaveFlights) {
-    Put(0, "SENT1", 3, "CZQX");
+    Put(0, "SENT1", HandoffState::HandedOff, "CZQX");
     EXPECT_EQ(TransfersViewLines(ctx.flights),
               (Lines{"SENT TRANSFERS", kRule, Heading("SENT TO"), kUnderline, "SENT1    50/30  1234  F350  M082  CZQX "}));
     ctx.flights.ClearSlot(0);
-    Put(0, "RCVD1", 2, "BIRD");
+    Put(0, "RCVD1", HandoffState::Accepted, "BIRD");
     EXPECT_EQ(TransfersViewLines(ctx.flights), (Lines{"RECEIVED TRANSFERS", kRule, Heading("RECEIVED FROM"), kUnderline,
                                                       "RCVD1    50/30  1234  F350  M082  BIRD ", " ", " "}));
 }
