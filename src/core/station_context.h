@@ -13,6 +13,10 @@
 
 namespace skua {
 
+// What a rule that changed the flights asks the station to show once the event is handled:
+// the rebuilt main list, or the transfers view. Rules do not refresh views themselves.
+enum class ShowAfter { Nothing, MainList, Transfers };
+
 struct StationContext {
     // `workingFolder` holds "skua.log" and the "resources" folder.
     StationContext(Ports p, std::filesystem::path workingFolder)
@@ -27,6 +31,7 @@ struct StationContext {
     WindowState state;
     HistoryLog history;
     Settings settings;  // set by the window before start-up
+    ShowAfter showAfter = ShowAfter::Nothing;
 
     std::filesystem::path ResourcesFolder() const { return folder / "resources"; }
 };

@@ -9,8 +9,6 @@
 #include "wire/split.h"
 #include "flight_upload.h"
 #include "ops/open_flight.h"
-#include "views/flight_lists.h"
-#include "views/transfers_view.h"
 
 namespace skua {
 
@@ -58,7 +56,7 @@ void cmdHandoffOK_Click(StationContext& ctx, ctl_AsyncDownload& adlHandoff) {
     const std::vector<std::string_view> record = SplitAll(st.HandoffRecord, "||");
     ctx.history.AddAndSelect("HANDOFF/" + std::string(record[0]) + "/" + receiver);
     ctx.history.AppendLog(st.HandoffMessage);
-    cmdList_Click(ctx);
+    ctx.showAfter = ShowAfter::MainList;
 }
 
 void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
@@ -114,7 +112,7 @@ void lblHandoffData_Click(StationContext& ctx) {
     banner.back = Colour::ButtonFace();
     banner.fore = Colour::FromRgb(0x000000);
     ctx.flights[slot].HandoffState = HandoffState::Accepted;
-    cmdViewTransfers_Click(ctx);
+    ctx.showAfter = ShowAfter::Transfers;
 }
 
 }  // namespace skua

@@ -1,7 +1,7 @@
 #pragma once
 // The end of every command that changes a flight: its event line ("hhnn NEW/ ...",
 // "hhnn OPR/ ...", "hhnn DEL/ ...") goes to the history, last line selected, and to the
-// log; then the main list is rebuilt and shown.
+// log; then the station shows the rebuilt main list.
 #include <string>
 
 #include "core/station_context.h"

@@ -2,7 +2,7 @@
 // closing it, and the caption-label shortcuts.
 #include "clearance_entry.h"
 #include "form_notice.h"
-#include "views/view_area.h"
+#include "core/view_area.h"
 
 namespace skua {
 

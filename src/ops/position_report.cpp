@@ -9,7 +9,6 @@
 #include "flight_event.h"
 #include "form_fields.h"
 #include "nav/estimate.h"
-#include "views/flight_lists.h"
 
 namespace skua {
 
@@ -60,7 +59,7 @@ void cmdPositionReport_Click(StationContext& ctx, WaypointResolver& resolver) {
     if (!slot) {
         ctx.history.AddAndSelect("MESG/ " + ctx.screen.txtFlightnum.text +
                                  " is no longer in the flight table, report not stored");
-        cmdList_Click(ctx);
+        ctx.showAfter = ShowAfter::MainList;
         return;
     }
     FlightSlot& f = ctx.flights[*slot];

@@ -7,7 +7,6 @@
 #include "core/session_file.h"
 #include "core/strip_sheet.h"
 #include "core/whole_file.h"
-#include "views/flight_lists.h"
 
 namespace skua {
 
@@ -68,7 +67,7 @@ void LoadFlights(StationContext& ctx, const char* fileName, RecordsPlaced (*load
     const RecordsPlaced placed = load(Latin1ToUtf8(read.bytes), ctx.flights);
     ctx.history.AppendLog(logLine);
     if (std::string notice = SkippedNotice(fileName, placed); !notice.empty()) ctx.history.AddAndSelect(notice);
-    cmdList_Click(ctx);
+    ctx.showAfter = ShowAfter::MainList;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "workstation.h"
 
+#include <utility>
+
 #include "wire/facility_ids.h"
 #include "core/version.h"
 #include "fix_file_load.h"
@@ -49,15 +51,28 @@ Workstation::Workstation(Ports ports, std::filesystem::path workingFolder)
 }
 
 void Workstation::Click(const std::string& controlName) {
-    if (auto it = m_click.find(controlName); it != m_click.end()) it->second();
+    if (auto it = m_click.find(controlName); it != m_click.end()) Handle(it->second);
 }
 
 void Workstation::DblClick(const std::string& controlName) {
-    if (auto it = m_dblClick.find(controlName); it != m_dblClick.end()) it->second();
+    if (auto it = m_dblClick.find(controlName); it != m_dblClick.end()) Handle(it->second);
 }
 
 void Workstation::Change(const std::string& controlName) {
-    if (auto it = m_change.find(controlName); it != m_change.end()) it->second();
+    if (auto it = m_change.find(controlName); it != m_change.end()) Handle(it->second);
+}
+
+void Workstation::Handle(const Handler& handler) {
+    handler();
+    ShowWhatRulesAskFor();
+}
+
+void Workstation::ShowWhatRulesAskFor() {
+    switch (std::exchange(m_ctx.showAfter, ShowAfter::Nothing)) {
+        case ShowAfter::MainList: cmdList_Click(m_ctx); break;
+        case ShowAfter::Transfers: cmdViewTransfers_Click(m_ctx); break;
+        case ShowAfter::Nothing: break;
+    }
 }
 
 // Which part handles which control's events.
@@ -104,12 +119,14 @@ void Workstation::RegisterHandlers() {
     OnClick(s.cmdBetaReportSend, [this] { cmdBetaReportSend_Click(m_ctx, adlBetaReport); });
     OnClick(s.cmdBetaReportCancel, [this] { cmdBetaReportCancel_Click(m_ctx); });
     // Replies.
-    adlNAT.OnFinished([this](const AsyncProperty& p) { adlNAT_Finished(m_ctx, p); });
+    adlNAT.OnFinished([this](const AsyncProperty& p) { Handle([&] { adlNAT_Finished(m_ctx, p); }); });
     adlPingServer.OnProgress([this](float, const AsyncProperty&) { adlPingServer_Progress(m_ctx); });
-    adlPingServer.OnFinished([this](const AsyncProperty& p) { adlPingServer_Finished(m_ctx, p); });
-    adlHandoff.OnFinished([this](const AsyncProperty& p) { adlHandoff_Finished(m_ctx, p); });
-    adlSearch.OnFinished([this](const AsyncProperty& p) { adlSearch_Finished(m_ctx, p, m_resolver, m_oceanicArea); });
-    adlBetaReport.OnFinished([this](const AsyncProperty& p) { adlBetaReport_Finished(m_ctx, p); });
+    adlPingServer.OnFinished([this](const AsyncProperty& p) { Handle([&] { adlPingServer_Finished(m_ctx, p); }); });
+    adlHandoff.OnFinished([this](const AsyncProperty& p) { Handle([&] { adlHandoff_Finished(m_ctx, p); }); });
+    adlSearch.OnFinished([this](const AsyncProperty& p) {
+        Handle([&] { adlSearch_Finished(m_ctx, p, m_resolver, m_oceanicArea); });
+    });
+    adlBetaReport.OnFinished([this](const AsyncProperty& p) { Handle([&] { adlBetaReport_Finished(m_ctx, p); }); });
 }
 
 void Workstation::OnOpenLine(const ListControl& list, std::map<std::string, Handler>& mouse, Handler h) {
@@ -117,7 +134,9 @@ void Workstation::OnOpenLine(const ListControl& list, std::map<std::string, Hand
     m_openLine[list.name] = {&list, std::move(h)};
 }
 
-void Workstation::TimerServer_Timer() { skua::TimerServer_Timer(m_ctx, adlPingServer); }
+void Workstation::TimerServer_Timer() {
+    Handle([this] { skua::TimerServer_Timer(m_ctx, adlPingServer); });
+}
 
 void Workstation::FetchNATMessage() { adlNAT.Download(m_ctx.settings.natPageUrl); }
 
@@ -166,6 +185,7 @@ void Workstation::Form_Load() {
     PrepareSignOnPanel(m_ctx);
 
     LoadSession(m_ctx);
+    ShowWhatRulesAskFor();
 
     st.DragSlot = -1;
 }
@@ -242,6 +262,7 @@ bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
             const bool consumed = focusedControl != m_ctx.screen.txt_scratchpad.name;
             if (m_ctx.state.EntryMode == EntryMode::New) cmdNewFlightPlan_Click(m_ctx, m_resolver);
             else if (m_ctx.state.EntryMode == EntryMode::Edit) cmdPositionReport_Click(m_ctx, m_resolver);
+            ShowWhatRulesAskFor();
             return consumed;
         }
         case Key::Escape:

@@ -89,6 +89,9 @@ private:
     // double-click), and on Enter while the list has a current line.
     void OnOpenLine(const ListControl& list, std::map<std::string, Handler>& mouse, Handler h);
     void RegisterHandlers();
+    // Runs a handler, then shows what the rules it ran asked for.
+    void Handle(const Handler& handler);
+    void ShowWhatRulesAskFor();
     void ScanColours();
     void RearmNATMenu();
 

@@ -8,7 +8,7 @@
 #include "core/zulu.h"
 #include "flight_line.h"
 #include "list_columns.h"
-#include "view_area.h"
+#include "core/view_area.h"
 
 namespace skua {
 

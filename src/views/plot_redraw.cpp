@@ -5,7 +5,7 @@
 #include "nav/nat_track.h"
 #include "nav/overdue_reports.h"
 #include "plot_colours.h"
-#include "view_area.h"
+#include "core/view_area.h"
 
 namespace skua {
 

@@ -1,7 +1,7 @@
 #include "transfers_view.h"
 
 #include "list_columns.h"
-#include "view_area.h"
+#include "core/view_area.h"
 
 namespace skua {
 

@@ -65,7 +65,7 @@ TEST_F(HandoffTest, SendingCarriesTheMessageAndTheTokenEncoded) {
     EXPECT_EQ(s.listHistory.lines.back(), "HANDOFF/TST123/SHANWICK TRACK C");
     EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1);
     EXPECT_NE(LogText().find(ctx.state.HandoffMessage + "\r\n"), std::string::npos);
-    EXPECT_TRUE(s.List1.visible);
+    EXPECT_EQ(ctx.showAfter, ShowAfter::MainList);
     EXPECT_EQ(ctx.flights[0].HandoffState, HandoffState::Own);
 }
 
@@ -211,8 +211,7 @@ TEST_F(HandoffTest, BannerAcceptsOnlyAPendingFlight) {
     EXPECT_EQ(s.lblHandoffData.text, "");
     EXPECT_EQ(s.lblHandoffData.back, Colour::ButtonFace());
     EXPECT_EQ(s.lblHandoffData.fore, Colour::FromRgb(0));
-    EXPECT_TRUE(s.listTransfers.visible);
-    EXPECT_EQ(s.listTransfers.lines[0], "RECEIVED TRANSFERS");
+    EXPECT_EQ(ctx.showAfter, ShowAfter::Transfers);
 
     lblHandoffData_Click(ctx);
     OpenFlight(ctx, "TST123");

@@ -4,6 +4,7 @@
 
 #include "../support/context_fixture.h"
 #include "nav/waypoint_resolver.h"
+#include "views/flight_lists.h"
 #include "ops/form_notice.h"
 
 namespace skua {
@@ -59,9 +60,8 @@ TEST_F(ClearanceEntryTest, StoresTheClearanceWritesTheLineAndShowsTheList) {
     EXPECT_EQ(ctx.state.EntryMode, EntryMode::None);
     EXPECT_EQ(s.lblFrame1.text, "ABC123");
     EXPECT_EQ(s.lblSequence.text, "0");
-    EXPECT_FALSE(s.Frame1.visible);
-    EXPECT_TRUE(s.List1.visible);
-    EXPECT_EQ(s.List1.lines.at(1), "ABC123    5030   1319  F350  M082  AW...  req 370");
+    EXPECT_EQ(ctx.showAfter, ShowAfter::MainList);
+    EXPECT_EQ(MainListLines(ctx.flights).at(1), "ABC123    5030   1319  F350  M082  AW...  req 370");
     EXPECT_TRUE(fakes.dialogs.asked.empty());
 }
 

@@ -67,8 +67,7 @@ TEST_F(FlightDeleteTest, ConfirmedDeleteClearsTheSlotAndWritesTheDelLine) {
 
         EXPECT_EQ(s.listHistory.lines.back(), "1415 DEL/ ABC123") << way.name;
         EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1) << way.name;
-        EXPECT_EQ(s.List1.lines, MainListLines(ctx.flights)) << way.name;
-        EXPECT_TRUE(s.List1.visible && !s.Frame1.visible) << way.name;
+        EXPECT_EQ(ctx.showAfter, ShowAfter::MainList) << way.name;
     }
     EXPECT_EQ(LogText(), "1415 DEL/ ABC123\r\n1415 DEL/ ABC123\r\n");
 }

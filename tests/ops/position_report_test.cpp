@@ -84,9 +84,7 @@ TEST_F(PositionReportTest, NothingTypedWritesTheUnchangedRouteAndShowsTheList) {
     EXPECT_EQ(LogText(), line + "\r\n");
     EXPECT_EQ(ctx.state.EntryMode, EntryMode::None);
     EXPECT_EQ(ctx.flights[3].Inbound, 1);
-    EXPECT_FALSE(s.Frame1.visible);
-    EXPECT_TRUE(s.List1.visible);
-    EXPECT_EQ(s.List1.lines, MainListLines(ctx.flights));
+    EXPECT_EQ(ctx.showAfter, ShowAfter::MainList);
 }
 
 TEST_F(PositionReportTest, MovingOnePointAlongKeepsTheOldEstimateUnlessClearedOrTyped) {
@@ -150,7 +148,7 @@ TEST_F(PositionReportTest, FlightGoneFromItsSlotWhileTheFormWasOpenIsNotWrittenT
         EXPECT_EQ(s.listHistory.lines.back(), "MESG/ ABC123 is no longer in the flight table, report not stored")
             << c.name;
         EXPECT_EQ(ctx.state.EntryMode, EntryMode::None) << c.name;
-        EXPECT_FALSE(s.Frame1.visible) << c.name;
+        EXPECT_EQ(ctx.showAfter, ShowAfter::MainList) << c.name;
     }
     EXPECT_EQ(LogText(), "");
 }

@@ -105,8 +105,7 @@ TEST_F(SessionCommandsTest, SavedFlightsComeBackPackedInTheirOrderAtTheNextStart
     EXPECT_FALSE(next.flights.IsOccupied(2));
     EXPECT_EQ(test::FileContents(folder.path() / "skua.log"), "Previous session loaded\r\n");
     EXPECT_TRUE(next.screen.listHistory.lines.empty());
-    EXPECT_TRUE(next.screen.List1.visible);
-    EXPECT_EQ(next.screen.List1.lines, MainListLines(next.flights));
+    EXPECT_EQ(next.showAfter, ShowAfter::MainList);
 }
 
 TEST_F(SessionCommandsTest, NoSessionFileAsksNothingAndNoLeavesTheFileAlone) {
@@ -207,7 +206,7 @@ TEST_F(SessionCommandsTest, ImportAddsTheSpreadsheetsFlightsAfterThoseInTheTable
     EXPECT_EQ(LogText(), "CSV loaded\r\n");
     EXPECT_EQ(s.listHistory.lines.back(),
               "MESG/ skua.csv: 2 records not loaded: 1 unreadable, 1 callsign already in the table");
-    EXPECT_EQ(s.List1.lines, MainListLines(ctx.flights));
+    EXPECT_EQ(ctx.showAfter, ShowAfter::MainList);
 }
 
 TEST_F(SessionCommandsTest, ImportWithoutTheSheetOrWithNoChangesNothing) {

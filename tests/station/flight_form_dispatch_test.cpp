@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/workstation_fixture.h"
+#include "ops/open_flight.h"
+#include "views/flight_lists.h"
 
 namespace skua {
 namespace {
@@ -29,6 +31,23 @@ TEST_F(FlightFormDispatchTest, ViewCommandsShowTheirList) {
     ws.Click("cmdList");
     EXPECT_TRUE(s.List1.visible);
     EXPECT_EQ(s.List1.lines.size(), 5u);
+}
+
+TEST_F(FlightFormDispatchTest, TheStationShowsWhatARuleAsksForOnceTheEventIsHandled) {
+    ws.Click("cmdNew");
+    s.txtFlightnum.text = "ABC123";
+    ws.Click("cmdNewFlightPlan");  // a clearance: the rebuilt main list
+    EXPECT_TRUE(s.List1.visible && !s.Frame1.visible);
+    EXPECT_EQ(s.List1.lines, MainListLines(ws.flights()));
+    EXPECT_EQ(ws.context().showAfter, ShowAfter::Nothing);
+
+    ws.flights()[5].Flightnum = "NEW1";
+    ws.flights()[5].HandoffState = HandoffState::Pending;
+    ws.flights()[5].HandoffFacility = "SHANWICK";
+    OpenFlight(ws.context(), "NEW1");
+    ws.Click("lblHandoffData");  // a handoff accepted: the transfers view
+    EXPECT_TRUE(s.listTransfers.visible);
+    EXPECT_EQ(s.listTransfers.lines[0], "RECEIVED TRANSFERS");
 }
 
 TEST_F(FlightFormDispatchTest, TypingATrackLetterOfANewFlightFillsItsRoute) {
