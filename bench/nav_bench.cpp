@@ -76,7 +76,7 @@ static void BM_Extrapolate1000Flights(benchmark::State& state) {
     Outlets out;
     FlightStore flights;
     Fill(Sky::TrackDayThirteenLevels, flights);
-    WaypointResolver resolver(out.history, out.clock);
+    WaypointResolver resolver(ReportUnidentifiedWaypoints(out.history, out.clock));
     for (auto _ : state) ExtrapolatePositions(flights, resolver, out.clock);
 }
 BENCHMARK(BM_Extrapolate1000Flights)->Unit(benchmark::kMicrosecond);
@@ -88,7 +88,7 @@ static void BM_ResolveBothFixesOf1000Flights(benchmark::State& state) {
     Fill(Sky::TrackDayThirteenLevels, flights);
     const char* named[] = {"ETIKI", "SOMAX", "MIBNO", "JELCO", "ELFIN"};
     for (int slot = 0; slot < kScannedSlots; slot += 2) flights[slot].WPT1 = named[slot % 5];
-    WaypointResolver resolver(out.history, out.clock);
+    WaypointResolver resolver(ReportUnidentifiedWaypoints(out.history, out.clock));
     for (auto _ : state) {
         for (int slot = 0; slot < kScannedSlots; ++slot) {
             benchmark::DoNotOptimize(resolver.ResolveWaypoint(flights[slot].WPT1));
@@ -140,7 +140,7 @@ static void BM_ReadWorldFixFile250000Rows(benchmark::State& state) {
     if (!ReplaceFile(file, WorldFixFile()).empty()) state.SkipWithError("cannot write the fix file");
     size_t kept = 0;
     for (auto _ : state) {
-        WaypointResolver resolver(out.history, out.clock);
+        WaypointResolver resolver(ReportUnidentifiedWaypoints(out.history, out.clock));
         const FixFileContents contents = ReadFixFile(ReadWholeFile(file, 1u << 30).bytes);
         resolver.AddFileFixes(contents.fixes);
         kept = contents.fixes.size();
@@ -154,7 +154,7 @@ BENCHMARK(BM_ReadWorldFixFile250000Rows)->Unit(benchmark::kMillisecond);
 // nobody knows (a quiet lookup, as route reading does).
 static void BM_LookUpEachKindOfName(benchmark::State& state) {
     Outlets out;
-    WaypointResolver resolver(out.history, out.clock);
+    WaypointResolver resolver(ReportUnidentifiedWaypoints(out.history, out.clock));
     const FixFileContents contents = ReadFixFile(WorldFixFile());
     resolver.AddFileFixes(contents.fixes);
     const std::string names[] = {"MALOT", "DORYY", "5530/20", "55N020W", contents.fixes[contents.fixes.size() / 2].name};

@@ -26,7 +26,7 @@ struct PlotScene {
     test::FakePorts fakes;
     app::QtTextMeasure measure;  // the tags' own face
     StationContext ctx{{fakes.clock, fakes.dialogs, fakes.random, measure, fakes.downloads}, folder.path()};
-    WaypointResolver resolver{ctx.history, fakes.clock};
+    WaypointResolver resolver{ReportUnidentifiedWaypoints(ctx.history, fakes.clock)};
     PlotModel plot;
     ChartData chartData = ParseChartData(NorthAtlanticChartText());
     QImage chart;

@@ -4,9 +4,7 @@
 
 #include "builtin_fixes.h"
 #include "core/coordinate_fix.h"
-#include "core/date_time.h"
 #include "core/text.h"
-#include "core/zulu.h"
 
 namespace skua {
 
@@ -30,7 +28,7 @@ std::optional<GeoPoint> RecordPosition(std::string_view record) {
     return GeoPoint{LeadingNumber(GetField(record, 2, ",")), LeadingNumber(GetField(record, 3, ","))};
 }
 
-WaypointResolver::WaypointResolver(HistoryLog& history, Clock& clock) : m_history(history), m_clock(clock) {
+WaypointResolver::WaypointResolver(UnknownNameReport reportUnknown) : m_reportUnknown(std::move(reportUnknown)) {
     for (const NamedFix& fix : BuiltInFixes()) m_fixes.emplace(fix.name, fix);
 }
 
@@ -71,8 +69,7 @@ void WaypointResolver::ReportUnknown(const std::string& name) {
     if (name.empty() || m_unidentified.contains(name)) return;
     if (UnidentifiedCount() >= kUnidentifiedLimit) return;
     m_unidentified.insert(name);
-    m_history.AppendLog("Unidentified Waypoint: " + name);
-    m_history.AddAndSelect(FormatHHNN(ZuluNow(m_clock)) + " UNID WPT " + name);
+    m_reportUnknown(name);
 }
 
 }  // namespace skua

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "core/geo_point.h"
-#include "core/history_log.h"
-#include "core/ports.h"
+#include "core/unidentified_waypoint.h"
 #include "fix_file.h"
 #include "named_fix.h"
 
@@ -35,7 +34,9 @@ public:
     // At most this many unknown names are reported in one run; later ones stay silent.
     static constexpr int kUnidentifiedLimit = 200;
 
-    WaypointResolver(HistoryLog& history, Clock& clock);
+    // `reportUnknown` tells the controller of a name met for the first time that has no
+    // position (at most kUnidentifiedLimit names a run; never the empty name).
+    explicit WaypointResolver(UnknownNameReport reportUnknown);
     WaypointResolver(const WaypointResolver&) = delete;
     WaypointResolver& operator=(const WaypointResolver&) = delete;
 
@@ -46,9 +47,7 @@ public:
     // The position record "name,lat,lon" for `name` (exact, case-sensitive), or "" when it
     // has no position: the fix's own record, or for a coordinate fix the name as given
     // with its latitude and longitude ("5530/20" gives "5530/20,55.5,-20"). An unknown
-    // name, the first time it is met (and while fewer than 200 names have been reported),
-    // writes "Unidentified Waypoint: " + name to the log and "hhnn UNID WPT " + name to the
-    // history, last line selected; the empty name is never reported.
+    // name is reported the first time it is met, while fewer than 200 names have been.
     std::string ResolveWaypoint(const std::string& name);
 
     // RecordPosition(ResolveWaypoint(name)), with the same reporting, without building the
@@ -71,8 +70,7 @@ private:
     const NamedFix* FindNamed(std::string_view name) const;
     void ReportUnknown(const std::string& name);
 
-    HistoryLog& m_history;
-    Clock& m_clock;
+    UnknownNameReport m_reportUnknown;
     std::unordered_map<std::string_view, NamedFix> m_fixes;  // names and records point into
                                                              // built-in data or m_fileFixes
     std::deque<StoredFix> m_fileFixes;                       // never moves what it holds

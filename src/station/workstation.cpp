@@ -46,7 +46,7 @@ std::string VersionTag() { return std::to_string(kVersionMajor) + "R" + std::to_
 }  // namespace
 
 Workstation::Workstation(Ports ports, std::filesystem::path workingFolder)
-    : m_ctx(ports, std::move(workingFolder)), m_resolver(m_ctx.history, m_ctx.ports.clock) {
+    : m_ctx(ports, std::move(workingFolder)), m_resolver(ReportUnidentifiedWaypoints(m_ctx.history, m_ctx.ports.clock)) {
     RegisterHandlers();
 }
 

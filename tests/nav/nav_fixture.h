@@ -18,7 +18,7 @@ struct NavFixture : ::testing::Test {
     FakeClock clock;
     ListControl historyList{"listHistory"};
     HistoryLog history{historyList, folder.path() / "skua.log"};
-    WaypointResolver resolver{history, clock};
+    WaypointResolver resolver{ReportUnidentifiedWaypoints(history, clock)};
 
     std::string LogText() const { return FileContents(folder.path() / "skua.log"); }
 };

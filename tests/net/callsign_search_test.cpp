@@ -29,7 +29,7 @@ TEST(LevelFromAltitude, FeetToHundreds) {
 }
 
 struct SearchTest : test::NetFixture {
-    WaypointResolver fixes{ctx.history, fakes.clock};
+    WaypointResolver fixes{ReportUnidentifiedWaypoints(ctx.history, fakes.clock)};
     OceanicArea area;
 
     void Finished(const AsyncProperty& reply) { adlSearch_Finished(ctx, reply, fixes, area); }

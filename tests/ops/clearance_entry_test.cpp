@@ -11,7 +11,7 @@ namespace skua {
 namespace {
 
 struct ClearanceEntryTest : test::ContextFixture {
-    WaypointResolver resolver{ctx.history, fakes.clock};
+    WaypointResolver resolver{ReportUnidentifiedWaypoints(ctx.history, fakes.clock)};
 
     // "NEW", then the worked example typed in: 5020 at 1230, FL350, Mach 82, next 5030
     // without an estimate, then 5040.

@@ -9,7 +9,7 @@ namespace skua {
 namespace {
 
 struct OceanicRouteFillTest : test::ContextFixture {
-    WaypointResolver fixes{ctx.history, fakes.clock};
+    WaypointResolver fixes{ReportUnidentifiedWaypoints(ctx.history, fakes.clock)};
     OceanicArea area;
 
     void SetUp() override {

@@ -12,7 +12,7 @@ namespace skua {
 namespace {
 
 struct PositionReportTest : test::ContextFixture {
-    WaypointResolver resolver{ctx.history, fakes.clock};
+    WaypointResolver resolver{ReportUnidentifiedWaypoints(ctx.history, fakes.clock)};
 
     FlightSlot& Put(int slot, const std::string& callsign) {
         return test::PutSampleFlight(ctx.flights, slot, callsign);

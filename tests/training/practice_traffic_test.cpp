@@ -51,7 +51,7 @@ TEST(PracticeFlight, SixDrawsInOrderMakeTheFlight) {
 }
 
 struct PracticeTrafficTest : test::ContextFixture {
-    WaypointResolver resolver{ctx.history, fakes.clock};
+    WaypointResolver resolver{ReportUnidentifiedWaypoints(ctx.history, fakes.clock)};
 };
 
 TEST_F(PracticeTrafficTest, FillsTheNewFlightFormWithAnEstimatePastMidnight) {

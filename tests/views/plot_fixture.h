@@ -11,7 +11,7 @@ namespace skua::test {
 
 struct PlotFixture : ContextFixture {
     PlotModel plot;
-    WaypointResolver resolver{ctx.history, fakes.clock};
+    WaypointResolver resolver{ReportUnidentifiedWaypoints(ctx.history, fakes.clock)};
     int fetches = 0;
 
     PlotFixture() { s.picPlot.rect = {0, 0, 1160, 630}; }  // 20 pixels a degree of longitude, 30 of latitude
