@@ -108,8 +108,9 @@ void PlotPainter::PaintTags(QPainter& p, const PlotModel& plot, const FlightStor
     p.setFont(m_tagFont);
     const QColor opaqueBack = Rgb(kTagBackColour);
     for (int slot : plot.stack.BackToFront()) {
-        const DataTag& tag = flights[slot].tag;
-        if (!tag.visible || tag.caption.empty()) continue;
+        const DataTag* shown = plot.flights.ShownTag(slot, flights);
+        if (!shown) continue;
+        const DataTag& tag = *shown;
         const TagBox box = TagBoxOf(plot, slot, tag, m_measure);
         const QRect rect(box.left, box.top, box.width, box.height);
         if (!rect.intersects(clip)) continue;
