@@ -9,6 +9,11 @@ namespace skua::app {
 
 namespace {
 
+// Three lines for every tag of a full plot, and room for the lines of the levels and
+// Mach numbers they change to.
+constexpr size_t kLaidOutLinesKept = 4 * kScannedSlots;
+constexpr std::string_view kLineEnd = "\r\n";
+
 QColor Rgb(uint32_t rgb) { return QColor::fromRgb(rgb); }
 
 // One pixel wide at any scale: the rasteriser's fast path for thin lines and circles.
@@ -35,16 +40,29 @@ PlotPainter::PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont)
       m_trackFont(std::move(trackFont)),
       m_lineSpacing(QFontMetrics(m_tagFont).lineSpacing()) {}
 
-const std::vector<QStaticText>& PlotPainter::Lines(int slot, const std::string& caption) {
+const QStaticText& PlotPainter::LaidOut(std::string_view line) {
+    if (auto it = m_laidOutLines.find(line); it != m_laidOutLines.end()) return it->second;
+    QStaticText text(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), m_tagFont);
+    return m_laidOutLines.emplace(std::string(line), std::move(text)).first->second;
+}
+
+const std::vector<const QStaticText*>& PlotPainter::Lines(int slot, const std::string& caption) {
     PreparedTag& prepared = m_tags[slot];
     if (prepared.caption == caption && !prepared.lines.empty()) return prepared.lines;
+    if (m_laidOutLines.size() >= kLaidOutLinesKept) {
+        m_laidOutLines.clear();
+        for (PreparedTag& tag : m_tags) tag.lines.clear();
+    }
     prepared.caption = caption;
     prepared.lines.clear();
-    for (const QString& line : QString::fromStdString(caption).split(QStringLiteral("\r\n"))) {
-        QStaticText text(line);
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), m_tagFont);
-        prepared.lines.push_back(std::move(text));
+    const std::string_view text = caption;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(kLineEnd, start);
+        prepared.lines.push_back(&LaidOut(text.substr(start, end - start)));
+        if (end == std::string_view::npos) break;
+        start = end + kLineEnd.size();
     }
     return prepared.lines;
 }
@@ -108,16 +126,17 @@ void PlotPainter::PaintTags(QPainter& p, const PlotModel& plot, const FlightStor
     p.setFont(m_tagFont);
     const QColor opaqueBack = Rgb(kTagBackColour);
     for (int slot : plot.stack.BackToFront()) {
-        const DataTag& tag = flights[slot].tag;
-        if (!tag.visible || tag.caption.empty()) continue;
+        const DataTag* shown = plot.flights.ShownTag(slot, flights);
+        if (!shown) continue;
+        const DataTag& tag = *shown;
         const TagBox box = TagBoxOf(plot, slot, tag, m_measure);
         const QRect rect(box.left, box.top, box.width, box.height);
         if (!rect.intersects(clip)) continue;
         if (tag.opaque) p.fillRect(rect, opaqueBack);
         p.setPen(Rgb(tag.textColour));
         QPoint at(box.left, box.top);
-        for (const QStaticText& line : Lines(slot, tag.caption)) {
-            p.drawStaticText(at, line);
+        for (const QStaticText* line : Lines(slot, tag.caption)) {
+            p.drawStaticText(at, *line);
             at.ry() += m_lineSpacing;
         }
     }

@@ -1,13 +1,17 @@
 #pragma once
 // Paints what the plot shows over its chart: the NAT tracks, every flight's circles and
 // leader line, and the data tags in their stacking order (a tag is text in its colour, on
-// black when opaque). Keeps each tag's text ready to paint until its caption changes.
+// black when opaque). Keeps each tag's text ready to paint until its caption changes, and
+// lays out each distinct line of text once for every tag that shows it: tags share their
+// level lines, so a level change on every flight lays out almost nothing.
 #include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QStaticText>
 #include <array>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ports.h"
@@ -26,12 +30,13 @@ public:
     void Paint(QPainter& p, const PlotModel& plot, const FlightStore& flights, const QRect& clip);
 
 private:
-    // A tag's lines laid out once, painted in any colour until its caption changes.
+    // A tag's lines laid out, painted in any colour until its caption changes.
     struct PreparedTag {
         std::string caption;
-        std::vector<QStaticText> lines;
+        std::vector<const QStaticText*> lines;  // into m_laidOutLines
     };
-    const std::vector<QStaticText>& Lines(int slot, const std::string& caption);
+    const std::vector<const QStaticText*>& Lines(int slot, const std::string& caption);
+    const QStaticText& LaidOut(std::string_view line);
     void PaintTracks(QPainter& p, const PlotModel& plot);
     void PaintSymbols(QPainter& p, const PlotModel& plot, const QRect& clip);
     void PaintTags(QPainter& p, const PlotModel& plot, const FlightStore& flights, const QRect& clip);
@@ -41,6 +46,12 @@ private:
     QFont m_trackFont;
     int m_lineSpacing;
     std::array<PreparedTag, kScannedSlots> m_tags;
+    // Every line of text laid out in the tag font, by its text; emptied (with m_tags) when
+    // it outgrows what a full plot shows, so that lines no tag shows any more do not pile up.
+    struct LineHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    std::unordered_map<std::string, QStaticText, LineHash, std::equal_to<>> m_laidOutLines;
     // A flight's circles, drawn once for each colour and conflict state.
     struct SymbolImageEntry {
         uint32_t colour;

@@ -23,15 +23,10 @@ std::optional<int> FlightStore::FindSlotByCallsign(const std::string& callsign) 
 void FlightStore::ClearSlot(int slot) {
     FlightSlot& f = m_slots[slot];
     const int32_t conflicts = f.Conflicts;
-    const uint32_t tagColour = f.tag.textColour;
-    const bool tagOpaque = f.tag.opaque;
     f = FlightSlot{};
     f.Conflicts = conflicts;
     f.PosLat = f.PosLon = f.Course = kNoValue;
-    f.PlotX = f.PlotY = f.TagX = f.TagY = -1;
-    f.tag.textColour = tagColour;
-    f.tag.opaque = tagOpaque;
-    f.tag.left = f.tag.top = 9999;
+    ++m_clearCounts[slot];
 }
 
 }  // namespace skua

@@ -11,18 +11,6 @@ inline constexpr int kSlotCount = 1001;   // slots 0..1000
 inline constexpr int kScannedSlots = 1000;  // every scan runs over 0..999; 1000 never holds a flight
 inline constexpr double kNoValue = 999.0;   // PosLat, PosLon, Course when unknown
 
-// Colours are 0xRRGGBB.
-inline constexpr uint32_t kGreen = 0x00FF00;
-
-// The data tag of a slot as the plot shows it: a text label beside the flight's symbol.
-struct DataTag {
-    std::string caption;
-    bool visible = false;
-    int left = -200, top = -200;
-    uint32_t textColour = kGreen;
-    bool opaque = false;  // black background behind the text while pressed
-};
-
 // Where a flight stands between this controller and another. Stored as its digit (0 to 3) in
 // the session file.
 enum class HandoffState : int16_t {
@@ -47,8 +35,6 @@ struct FlightSlot {
     double PosLat = 0, PosLon = 0, Course = 0;  // derived every second; 999 = unknown once cleared
     skua::HandoffState HandoffState = skua::HandoffState::Own;
     std::string HandoffFacility, HandoffTime;
-    int PlotX = 0, PlotY = 0, TagX = 0, TagY = 0;  // -1 = not drawn, once cleared
-    DataTag tag;
 };
 
 class FlightStore {
@@ -65,12 +51,15 @@ public:
     // Lowest slot 0..999 whose callsign equals the text exactly (case-sensitive); the empty
     // text names no flight.
     std::optional<int> FindSlotByCallsign(const std::string& callsign) const;
-    // Every field back to its cleared value; the tag hidden and parked off the plot.
-    // Conflicts is left for the next probe run.
+    // Every field back to its cleared value. Conflicts is left for the next probe run.
     void ClearSlot(int slot);
+    // How often the slot has been cleared: a view that keeps something per slot (the plot's
+    // data tags) tells by it that the slot no longer holds the flight it knew.
+    uint32_t ClearCount(int slot) const { return m_clearCounts[slot]; }
 
 private:
     std::array<FlightSlot, kSlotCount> m_slots;
+    std::array<uint32_t, kSlotCount> m_clearCounts{};
 };
 
 }  // namespace skua

@@ -22,6 +22,7 @@
 #include "ops/session_commands.h"
 #include "training/practice_traffic.h"
 #include "views/flight_lists.h"
+#include "views/plot_colours.h"
 #include "views/plot_redraw.h"
 #include "views/transfers_view.h"
 
@@ -30,7 +31,6 @@ namespace skua {
 namespace {
 
 constexpr uint32_t kPendingHandoffColour = 0xFF8080;
-constexpr uint32_t kConflictColour = 0xFF0000;
 constexpr int kNATRearmSeconds = 3600;
 // Where the sign-on panel first appears, over the time list of the window as designed.
 constexpr int kNetworkPanelTop = 96;

@@ -27,17 +27,17 @@ void DataTag_MouseDown(StationContext& ctx, PlotModel& plot, int slot, int butto
     if (button != kLeftButton) return;
 
     if (st.DragSlot != -1) {
-        ctx.flights[st.DragSlot].tag.textColour = kSymbolColour;
+        plot.flights.Of(st.DragSlot, ctx.flights).tag.textColour = kSymbolColour;
         RecolourSymbol(plot, st.DragSlot, kSymbolColour);
     }
-    FlightSlot& f = ctx.flights[slot];
-    f.tag.opaque = true;
+    FlightOnPlot& onPlot = plot.flights.Of(slot, ctx.flights);
+    onPlot.tag.opaque = true;
     plot.stack.SendToBack(slot);
-    f.tag.textColour = kSelectedColour;
-    st.DragStartX = f.TagX;
-    st.DragStartY = f.TagY;
+    onPlot.tag.textColour = kSelectedColour;
+    st.DragStartX = onPlot.tagCorner.x;
+    st.DragStartY = onPlot.tagCorner.y;
     st.DragSlot = slot;
-    ctx.history.AddAndSelect(TagReadOut(f));
+    ctx.history.AddAndSelect(TagReadOut(ctx.flights[slot]));
     ++plot.revision;
 }
 
@@ -50,7 +50,7 @@ void DataTag_DblClick(StationContext& ctx, int slot, const std::function<void(co
 
 void picPlot_MouseDown(StationContext& ctx, PlotModel& plot) {
     for (int slot = 0; slot < kScannedSlots; ++slot) {
-        DataTag& tag = ctx.flights[slot].tag;
+        DataTag& tag = plot.flights.Of(slot, ctx.flights).tag;
         tag.opaque = false;
         tag.textColour = kPlotPressedColour;
     }
@@ -64,17 +64,18 @@ void picPlot_MouseMove(StationContext& ctx, PlotModel& plot, int buttons, PlotPo
     // The selection outlives its flight; a free slot's tag must stay unplaced so that the
     // next flight in the slot starts with a fresh tag beside its symbol.
     if (!ctx.flights.IsOccupied(s)) return;
-    FlightSlot& f = ctx.flights[s];
-    const PlotPoint half = HalfTagSize(plot, s, f.tag.caption, ctx.ports.measure);
+    FlightOnPlot& onPlot = plot.flights.Of(s, ctx.flights);
+    const PlotPoint half = HalfTagSize(plot, s, onPlot.tag.caption, ctx.ports.measure);
 
-    f.TagX = RoundHalfEven(pointer.x - half.x);  // held within the plot's coordinate range
-    f.TagY = RoundHalfEven(pointer.y - half.y);
-    st.DragStartX = f.TagX;
-    st.DragStartY = f.TagY;
-    f.tag.left = f.TagX;
-    f.tag.top = f.TagY;
+    PlotPoint& corner = onPlot.tagCorner;
+    corner.x = RoundHalfEven(pointer.x - half.x);  // held within the plot's coordinate range
+    corner.y = RoundHalfEven(pointer.y - half.y);
+    st.DragStartX = corner.x;
+    st.DragStartY = corner.y;
+    onPlot.tag.left = corner.x;
+    onPlot.tag.top = corner.y;
     if (FlightSymbol* symbol = plot.picture.SymbolOf(s)) {
-        symbol->leaderEnd = {f.TagX + half.x, f.TagY + half.y};
+        symbol->leaderEnd = {corner.x + half.x, corner.y + half.y};
         symbol->colour = kSelectedColour;
     }
     ++plot.revision;

@@ -2,12 +2,10 @@
 // Colours of the plot, 0xRRGGBB.
 #include <cstdint>
 
-#include "core/flight_store.h"
-
 namespace skua {
 
 // Flights, tags and tracks.
-inline constexpr uint32_t kSymbolColour = kGreen;       // a flight, its tag and leader line
+inline constexpr uint32_t kSymbolColour = 0x00FF00;     // a flight, its tag and leader line
 inline constexpr uint32_t kSelectedColour = 0xFFFF00;   // the selected flight (yellow)
 inline constexpr uint32_t kConflictColour = 0xFF0000;   // a flight in conflict (red)
 inline constexpr uint32_t kOverdueColour = 0xFF00FF;    // a flight overdue at its estimate (magenta)

@@ -17,6 +17,26 @@ FlightSymbol* PlotPicture::SymbolOf(int slot) {
 
 const FlightSymbol* PlotPicture::SymbolOf(int slot) const { return const_cast<PlotPicture*>(this)->SymbolOf(slot); }
 
+FlightOnPlot& FlightsOnPlot::Of(int slot, const FlightStore& flights) {
+    FlightOnPlot& onPlot = m_slots[slot];
+    const uint32_t clearCount = flights.ClearCount(slot);
+    if (m_clearCountsSeen[slot] != clearCount) {
+        m_clearCountsSeen[slot] = clearCount;
+        onPlot.symbol = onPlot.tagCorner = {-1, -1};
+        DataTag& tag = onPlot.tag;
+        tag.caption.clear();
+        tag.visible = false;
+        tag.left = tag.top = 9999;  // parked off the plot
+    }
+    return onPlot;
+}
+
+const DataTag* FlightsOnPlot::ShownTag(int slot, const FlightStore& flights) const {
+    const DataTag& tag = m_slots[slot].tag;
+    if (!tag.visible || tag.caption.empty() || m_clearCountsSeen[slot] != flights.ClearCount(slot)) return nullptr;
+    return &tag;
+}
+
 TagStack::TagStack() { std::iota(m_order.begin(), m_order.end(), int16_t{0}); }
 
 void TagStack::SendToBack(int slot) {
@@ -48,9 +68,9 @@ TagBox TagBoxOf(const PlotModel& plot, int slot, const DataTag& tag, TextMeasure
 std::optional<int> TagAt(const PlotModel& plot, const FlightStore& flights, TextMeasure& measure, PlotPoint p) {
     const auto& order = plot.stack.BackToFront();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const DataTag& tag = flights[*it].tag;
-        if (!tag.visible || tag.caption.empty() || p.x < tag.left || p.y < tag.top) continue;  // no need to measure
-        if (TagBoxOf(plot, *it, tag, measure).Contains(p)) return *it;
+        const DataTag* tag = plot.flights.ShownTag(*it, flights);
+        if (!tag || p.x < tag->left || p.y < tag->top) continue;  // no need to measure
+        if (TagBoxOf(plot, *it, *tag, measure).Contains(p)) return *it;
     }
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the plot shows over its chart, as plain values: the NAT track lines, every flight's
-// symbol and leader line, and the stacking order of the data tags (whose captions, places
-// and colours live in each flight slot's `tag`). The redraw rebuilds the picture; the tag
+// symbol and leader line, each slot's place on the plot and data tag (caption, place,
+// colour), and the stacking order of the tags. The redraw rebuilds the picture; the tag
 // handlers change it in place. The canvas paints it and hit-tests the tags against it.
 #include <array>
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "core/flight_store.h"
 #include "core/ports.h"
+#include "plot_colours.h"
 #include "plot_projection.h"
 
 namespace skua {
@@ -76,8 +77,44 @@ private:
     mutable std::array<Entry, kScannedSlots> m_entries;
 };
 
+// A flight's data tag as the plot shows it: a text label beside the flight's symbol.
+struct DataTag {
+    std::string caption;
+    bool visible = false;
+    int left = -200, top = -200;
+    uint32_t textColour = kSymbolColour;
+    bool opaque = false;  // black background behind the text while pressed
+};
+
+// Where the plot has a slot's flight and its tag. In a cleared slot both points are -1:
+// the flight is not drawn and its tag not placed, so the next redraw puts the tag on the
+// symbol.
+struct FlightOnPlot {
+    PlotPoint symbol;     // the circle's centre at the last redraw
+    PlotPoint tagCorner;  // the tag's top left corner; moves with the symbol and when dragged
+    DataTag tag;
+};
+
+// Every slot's place on the plot and tag. A slot that the flight table has cleared since
+// its last use starts again hidden and unplaced (keeping its tag's colour and background),
+// as a new flight in it must.
+class FlightsOnPlot {
+public:
+    // The slot as the plot has it, fresh when the slot was cleared since.
+    FlightOnPlot& Of(int slot, const FlightStore& flights);
+    // The slot as the plot last left it.
+    const FlightOnPlot& Last(int slot) const { return m_slots[slot]; }
+    // The slot's tag when it shows on the plot: visible, with a caption, and not cleared since.
+    const DataTag* ShownTag(int slot, const FlightStore& flights) const;
+
+private:
+    std::array<FlightOnPlot, kScannedSlots> m_slots;
+    std::array<uint32_t, kScannedSlots> m_clearCountsSeen{};
+};
+
 struct PlotModel {
     PlotPicture picture;
+    FlightsOnPlot flights;
     TagStack stack;
     TagSizes tagSizes;
     uint64_t revision = 0;  // bumped on every change the canvas must show

@@ -17,23 +17,24 @@ PlotProjection CurrentProjection(const ScreenModel& s) { return {s.picPlot.rect.
 
 void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& projection, const DateTime& utc, int slot,
                 std::string& caption) {
-    FlightSlot& f = ctx.flights[slot];
+    const FlightSlot& f = ctx.flights[slot];
+    FlightOnPlot& onPlot = plot.flights.Of(slot, ctx.flights);
     const PlotPoint at = projection.Project(f.PosLat, f.PosLon);
-    const int dx = at.x - f.PlotX, dy = at.y - f.PlotY;
-    f.PlotX = at.x;
-    f.PlotY = at.y;
-    f.TagX = f.TagX == -1 ? at.x : f.TagX + dx;
-    f.TagY = f.TagY == -1 ? at.y : f.TagY + dy;
+    const int dx = at.x - onPlot.symbol.x, dy = at.y - onPlot.symbol.y;
+    onPlot.symbol = at;
+    PlotPoint& corner = onPlot.tagCorner;
+    corner.x = corner.x == -1 ? at.x : corner.x + dx;
+    corner.y = corner.y == -1 ? at.y : corner.y + dy;
 
     // The leader line ends at the middle of the text the tag had until now.
-    const PlotPoint half = HalfTagSize(plot, slot, f.tag.caption, ctx.ports.measure);
+    DataTag& tag = onPlot.tag;
+    const PlotPoint half = HalfTagSize(plot, slot, tag.caption, ctx.ports.measure);
 
     BuildTagCaption(f, caption);
-    DataTag& tag = f.tag;
     tag.caption = caption;
     tag.visible = true;
-    tag.left = f.TagX;
-    tag.top = f.TagY;
+    tag.left = corner.x;
+    tag.top = corner.y;
 
     // An overdue report outweighs the selection; a conflict outweighs both on the tag.
     const uint32_t colour = IsOverdue(f, utc, ctx.settings.overdueMinutes) ? kOverdueColour
@@ -41,7 +42,7 @@ void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& proj
                                                                             : kSymbolColour;
     const bool conflict = f.Conflicts > 0;
     tag.textColour = conflict ? kConflictColour : colour;
-    plot.picture.symbols.push_back({slot, at, colour, conflict, {f.TagX + half.x, f.TagY + half.y}});
+    plot.picture.symbols.push_back({slot, at, colour, conflict, {corner.x + half.x, corner.y + half.y}});
 }
 
 }  // namespace
@@ -79,11 +80,11 @@ void DrawPlot(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
     std::string caption;
     caption.reserve(64);
     for (int slot = 0; slot < kScannedSlots && !ctx.state.MouseIsDown; ++slot) {
-        FlightSlot& f = ctx.flights[slot];
         if (!ctx.flights.IsHeld(slot)) {
-            f.tag.visible = false;
+            plot.flights.Of(slot, ctx.flights).tag.visible = false;
             continue;
         }
+        const FlightSlot& f = ctx.flights[slot];
         if (f.PosLat == kNoValue || f.PosLon == kNoValue) continue;
         DrawFlight(ctx, plot, projection, utc, slot, caption);
     }

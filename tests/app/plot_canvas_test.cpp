@@ -27,6 +27,8 @@ struct PlotCanvasTest : ::testing::Test {
         ASSERT_TRUE(plot->isVisible());
     }
     const FlightSlot& Flight(int slot) { return h.window.workstation().flights()[slot]; }
+    // The slot's place and tag as the last redraw or drag left them.
+    const FlightOnPlot& OnPlot(int slot) { return h.window.workstation().plot().flights.Last(slot); }
     // The middle of the slot's tag as the plot paints it.
     QPoint TagMiddle(int slot) {
         const FlightSymbol* symbol = h.window.workstation().plot().picture.SymbolOf(slot);
@@ -52,7 +54,7 @@ struct PlotCanvasTest : ::testing::Test {
     }
     // The lower half of a tag, clear of its symbol and leader line (which ends in its middle).
     QRect TagArea(int slot) {
-        const DataTag& tag = Flight(slot).tag;
+        const DataTag& tag = OnPlot(slot).tag;
         const QPoint middle = TagMiddle(slot);
         return QRect(QPoint(tag.left, middle.y() + 3), QPoint(2 * middle.x() - tag.left, 2 * middle.y() - tag.top));
     }
@@ -71,10 +73,10 @@ TEST_F(PlotCanvasTest, PressDragReleaseAndDoubleClickATag) {
     EXPECT_GT(PixelsOf(kSelectedColour, TagArea(1)), 10);
 
     const QPoint dropped = pressed + QPoint(60, 40);
-    const int tagX = Flight(1).TagX, tagY = Flight(1).TagY;
+    const int tagX = OnPlot(1).tagCorner.x, tagY = OnPlot(1).tagCorner.y;
     QTest::mouseMove(plot, dropped);
-    EXPECT_EQ(Flight(1).TagX, tagX + 60);
-    EXPECT_EQ(Flight(1).TagY, tagY + 40);
+    EXPECT_EQ(OnPlot(1).tagCorner.x, tagX + 60);
+    EXPECT_EQ(OnPlot(1).tagCorner.y, tagY + 40);
     EXPECT_EQ(TagMiddle(1), dropped);
     EXPECT_GT(PixelsOf(kSelectedColour, TagArea(1)), 10);
 

@@ -35,21 +35,15 @@ TEST(FlightStore, ClearingResetsDerivedFieldsButKeepsConflicts) {
     f.Flightnum = "BAW1";
     f.Conflicts = 2;
     f.HandoffState = HandoffState::HandedOff;
-    f.tag.visible = true;
-    f.tag.caption = "BAW1";
     store.ClearSlot(5);
     EXPECT_EQ(f.Flightnum, "");
     EXPECT_EQ(f.HandoffState, HandoffState::Own);
     EXPECT_EQ(f.PosLat, 999.0);
     EXPECT_EQ(f.PosLon, 999.0);
     EXPECT_EQ(f.Course, 999.0);
-    EXPECT_EQ(f.PlotX, -1);
-    EXPECT_EQ(f.TagY, -1);
     EXPECT_EQ(f.Conflicts, 2);
-    EXPECT_FALSE(f.tag.visible);
-    EXPECT_EQ(f.tag.caption, "");
-    EXPECT_EQ(f.tag.left, 9999);
-    EXPECT_EQ(f.tag.top, 9999);
+    EXPECT_EQ(store.ClearCount(5), 1u);
+    EXPECT_EQ(store.ClearCount(4), 0u);
 }
 
 TEST(FlightStore, FullTableHasNoFreeSlotAndHeldMeansOwned) {

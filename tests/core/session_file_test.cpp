@@ -83,7 +83,7 @@ TEST(SessionFile, VariedFlightsComeBackTheSameAndPackedInTheirOrder) {
     EXPECT_FALSE(loaded.IsOccupied(4));
     // Derived fields are not carried: a loaded slot starts as a cleared one.
     EXPECT_EQ(loaded[0].PosLat, kNoValue);
-    EXPECT_EQ(loaded[0].PlotX, -1);
+    EXPECT_EQ(loaded.ClearCount(0), 1u);
 }
 
 TEST(SessionFile, SeparatorsInsideAFieldBecomeBlanksSoTheLineStaysSound) {

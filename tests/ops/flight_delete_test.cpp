@@ -19,7 +19,6 @@ struct FlightDeleteTest : test::ContextFixture {
             f.HandoffState = HandoffState::Accepted;
             f.HandoffFacility = "EGGX";
             f.PosLat = 50;
-            f.tag.visible = true;
         }
         cmdList_Click(ctx);
     }
@@ -46,6 +45,7 @@ const Way kWays[] = {
 TEST_F(FlightDeleteTest, ConfirmedDeleteClearsTheSlotAndWritesTheDelLine) {
     for (const Way& way : kWays) {
         SetUp();
+        const uint32_t clearCount = ctx.flights.ClearCount(2);
         way.choose(*this, "ABC123");
         fakes.dialogs.answers = {DialogAnswer::Ok};
         way.command(ctx);
@@ -62,7 +62,7 @@ TEST_F(FlightDeleteTest, ConfirmedDeleteClearsTheSlotAndWritesTheDelLine) {
         EXPECT_EQ(f.HandoffState, HandoffState::Own) << way.name;
         EXPECT_EQ(f.HandoffFacility, "") << way.name;
         EXPECT_EQ(f.PosLat, kNoValue) << way.name;
-        EXPECT_FALSE(f.tag.visible) << way.name;
+        EXPECT_EQ(ctx.flights.ClearCount(2), clearCount + 1) << way.name;  // the plot drops its tag
         EXPECT_TRUE(ctx.flights.IsOccupied(5)) << way.name;
 
         EXPECT_EQ(s.listHistory.lines.back(), "1415 DEL/ ABC123") << way.name;

@@ -24,8 +24,8 @@ struct PlotDispatchTest : test::WorkstationFixture {
     }
     // TST123 / 350<M82 / B744 EGLLKJFK is 78 x 36 with the fake measure.
     PlotPoint TagMiddle(int slot) {
-        const FlightSlot& f = ws.flights()[slot];
-        return {f.TagX + 39, f.TagY + 18};
+        const PlotPoint corner = ws.plot().flights.Last(slot).tagCorner;
+        return {corner.x + 39, corner.y + 18};
     }
 };
 
@@ -46,15 +46,15 @@ TEST_F(PlotDispatchTest, FddAndTheClockDrawThePlotAtItsArrangedSize) {
 }
 
 TEST_F(PlotDispatchTest, WiderWindowRedrawsTheFlightsAtOnceForTheNewScale) {
-    const FlightSlot& f = ws.flights()[0];
+    const FlightOnPlot& f = ws.plot().flights.Last(0);
     const int oldWidth = s.picPlot.rect.width;
-    const int tagOffset = f.TagX - f.PlotX;
+    const int tagOffset = f.tagCorner.x - f.symbol.x;
     s.Form1.rect.width += 300;
     ws.ArrangeScreen();
     EXPECT_EQ(s.picPlot.rect.width, oldWidth + 300);
     EXPECT_EQ(ws.plot().picture.symbols[0].centre,
               PlotProjection(s.picPlot.rect.width, s.picPlot.rect.height).Project(50.0, -25.0));
-    EXPECT_EQ(f.TagX - f.PlotX, tagOffset);
+    EXPECT_EQ(f.tagCorner.x - f.symbol.x, tagOffset);
 }
 
 TEST_F(PlotDispatchTest, PressOnATagSelectsItAndHoldsTheRedraw) {
@@ -69,7 +69,7 @@ TEST_F(PlotDispatchTest, PressOnATagSelectsItAndHoldsTheRedraw) {
     EXPECT_EQ(ws.plot().revision, revision);
 
     ws.PlotMouseMove(kLeftButton, {100, 100});
-    EXPECT_EQ(ws.flights()[1].TagX, 100 - 39);
+    EXPECT_EQ(ws.plot().flights.Last(1).tagCorner.x, 100 - 39);
     ws.PlotMouseUp({100, 100});
     EXPECT_FALSE(ws.state().MouseIsDown);
 }
@@ -78,7 +78,7 @@ TEST_F(PlotDispatchTest, PressOnThePlotTurnsTheTagsCyan) {
     ws.PlotMouseDown(kLeftButton, {5, 600});
     EXPECT_FALSE(ws.state().MouseIsDown);
     EXPECT_EQ(ws.state().DragSlot, -1);
-    EXPECT_EQ(ws.flights()[0].tag.textColour, kPlotPressedColour);
+    EXPECT_EQ(ws.plot().flights.Last(0).tag.textColour, kPlotPressedColour);
 }
 
 TEST_F(PlotDispatchTest, DoubleClickOnATagOpensTheFlight) {

@@ -46,8 +46,8 @@ TEST_F(DataTagsTest, ReadOutLines) {
 
 TEST_F(DataTagsTest, PressingAnotherTagMovesTheSelection) {
     DataTag_MouseDown(ctx, plot, 0, kLeftButton);
-    EXPECT_EQ(ctx.flights[0].tag.textColour, kSelectedColour);
-    EXPECT_TRUE(ctx.flights[0].tag.opaque);
+    EXPECT_EQ(OnPlot(0).tag.textColour, kSelectedColour);
+    EXPECT_TRUE(OnPlot(0).tag.opaque);
     EXPECT_EQ(ctx.state.DragSlot, 0);
     DataTag_MouseUp(ctx);
     EXPECT_FALSE(ctx.state.MouseIsDown);
@@ -57,12 +57,12 @@ TEST_F(DataTagsTest, PressingAnotherTagMovesTheSelection) {
     DataTag_MouseDown(ctx, plot, 1, kLeftButton);
     EXPECT_TRUE(ctx.state.MouseIsDown);
     EXPECT_EQ(ctx.state.DragSlot, 1);
-    EXPECT_EQ(ctx.flights[0].tag.textColour, kSymbolColour);
+    EXPECT_EQ(OnPlot(0).tag.textColour, kSymbolColour);
     EXPECT_EQ(plot.picture.SymbolOf(0)->colour, kSymbolColour);
-    EXPECT_EQ(ctx.flights[1].tag.textColour, kSelectedColour);
-    EXPECT_TRUE(ctx.flights[1].tag.opaque);
-    EXPECT_EQ(ctx.state.DragStartX, ctx.flights[1].TagX);
-    EXPECT_EQ(ctx.state.DragStartY, ctx.flights[1].TagY);
+    EXPECT_EQ(OnPlot(1).tag.textColour, kSelectedColour);
+    EXPECT_TRUE(OnPlot(1).tag.opaque);
+    EXPECT_EQ(ctx.state.DragStartX, OnPlot(1).tagCorner.x);
+    EXPECT_EQ(ctx.state.DragStartY, OnPlot(1).tagCorner.y);
     // The pressed tag goes behind every other tag.
     EXPECT_EQ(plot.stack.BackToFront()[0], 1);
     EXPECT_EQ(plot.stack.BackToFront()[1], 0);
@@ -75,27 +75,27 @@ TEST_F(DataTagsTest, OtherButtonsHoldTheTagButNeitherSelectNorReadOut) {
     EXPECT_TRUE(ctx.state.MouseIsDown);
     EXPECT_EQ(ctx.state.DragSlot, -1);
     EXPECT_EQ(HistorySize(), before);
-    EXPECT_EQ(ctx.flights[0].tag.textColour, kSymbolColour);
+    EXPECT_EQ(OnPlot(0).tag.textColour, kSymbolColour);
 }
 
 TEST_F(DataTagsTest, DraggingMovesTheSelectedTagWithTheLeaderLineFollowing) {
-    const FlightSlot& f = ctx.flights[1];
-    const PlotPoint symbol{f.PlotX, f.PlotY};
+    const FlightOnPlot& f = OnPlot(1);
+    const PlotPoint symbol = f.symbol;
     DataTag_MouseDown(ctx, plot, 1, kLeftButton);
     picPlot_MouseMove(ctx, plot, kLeftButton, {300, 200});
     // The pointer holds the tag (42 x 24) by its middle.
-    EXPECT_EQ(f.TagX, 300 - 21);
-    EXPECT_EQ(f.TagY, 200 - 12);
-    EXPECT_EQ(f.tag.left, f.TagX);
-    EXPECT_EQ(f.tag.top, f.TagY);
-    EXPECT_EQ(ctx.state.DragStartX, f.TagX);
+    EXPECT_EQ(f.tagCorner.x, 300 - 21);
+    EXPECT_EQ(f.tagCorner.y, 200 - 12);
+    EXPECT_EQ(f.tag.left, f.tagCorner.x);
+    EXPECT_EQ(f.tag.top, f.tagCorner.y);
+    EXPECT_EQ(ctx.state.DragStartX, f.tagCorner.x);
     const FlightSymbol& s = *plot.picture.SymbolOf(1);
     EXPECT_EQ(s.centre, symbol);
     EXPECT_EQ(s.leaderEnd, (PlotPoint{300, 200}));
     EXPECT_EQ(s.colour, kSelectedColour);
 
     picPlot_MouseMove(ctx, plot, 0, {500, 500});  // button up: nothing moves
-    EXPECT_EQ(f.TagX, 300 - 21);
+    EXPECT_EQ(f.tagCorner.x, 300 - 21);
 }
 
 TEST_F(DataTagsTest, DragStartedOnThePlotMovesTheSelectedTagToo) {
@@ -103,14 +103,14 @@ TEST_F(DataTagsTest, DragStartedOnThePlotMovesTheSelectedTagToo) {
     DataTag_MouseUp(ctx);
     picPlot_MouseDown(ctx, plot);
     picPlot_MouseMove(ctx, plot, kLeftButton, {100, 100});
-    EXPECT_EQ(ctx.flights[0].TagX, 100 - 21);
+    EXPECT_EQ(OnPlot(0).tagCorner.x, 100 - 21);
 }
 
 TEST_F(DataTagsTest, DraggingWithNothingSelectedDoesNothing) {
-    const int tagX = ctx.flights[0].TagX;
+    const int tagX = OnPlot(0).tagCorner.x;
     const uint64_t revision = plot.revision;
     picPlot_MouseMove(ctx, plot, kLeftButton, {100, 100});
-    EXPECT_EQ(ctx.flights[0].TagX, tagX);
+    EXPECT_EQ(OnPlot(0).tagCorner.x, tagX);
     EXPECT_EQ(plot.revision, revision);
 }
 
@@ -118,12 +118,12 @@ TEST_F(DataTagsTest, DraggingTheSelectionOfADeletedFlightLeavesItsSlotFresh) {
     DataTag_MouseDown(ctx, plot, 1, kLeftButton);
     ctx.flights.ClearSlot(1);
     picPlot_MouseMove(ctx, plot, kLeftButton, {100, 100});
-    EXPECT_EQ(ctx.flights[1].TagX, -1);
-    EXPECT_EQ(ctx.flights[1].tag.left, 9999);
+    EXPECT_EQ(OnPlot(1).tagCorner.x, -1);
+    EXPECT_EQ(OnPlot(1).tag.left, 9999);
 
     AddFlight(1, "TST789", 50.0, -20.0);
     Redraw();
-    EXPECT_EQ(ctx.flights[1].TagX, ctx.flights[1].PlotX);
+    EXPECT_EQ(OnPlot(1).tagCorner.x, OnPlot(1).symbol.x);
 }
 
 TEST_F(DataTagsTest, PressingThePlotTurnsEveryTagCyanAndTransparent) {
@@ -131,15 +131,15 @@ TEST_F(DataTagsTest, PressingThePlotTurnsEveryTagCyanAndTransparent) {
     DataTag_MouseUp(ctx);
     picPlot_MouseDown(ctx, plot);
     for (int slot : {0, 1, 500}) {
-        EXPECT_EQ(ctx.flights[slot].tag.textColour, kPlotPressedColour);
-        EXPECT_FALSE(ctx.flights[slot].tag.opaque);
+        EXPECT_EQ(OnPlot(slot).tag.textColour, kPlotPressedColour);
+        EXPECT_FALSE(OnPlot(slot).tag.opaque);
     }
     EXPECT_EQ(ctx.state.DragSlot, 0);
     EXPECT_FALSE(ctx.state.MouseIsDown);
 
     Redraw();
-    EXPECT_EQ(ctx.flights[0].tag.textColour, kSelectedColour);
-    EXPECT_EQ(ctx.flights[1].tag.textColour, kSymbolColour);
+    EXPECT_EQ(OnPlot(0).tag.textColour, kSelectedColour);
+    EXPECT_EQ(OnPlot(1).tag.textColour, kSymbolColour);
 }
 
 TEST_F(DataTagsTest, DoubleClickHidesThePlotAndOpensTheFlight) {
@@ -153,8 +153,8 @@ TEST_F(DataTagsTest, DoubleClickHidesThePlotAndOpensTheFlight) {
 TEST_F(DataTagsTest, HitTestFindsTheFrontmostVisibleTag) {
     // Put both tags at the same place: slot 1 lies in front of slot 0 at first.
     for (int slot : {0, 1}) {
-        ctx.flights[slot].tag.left = 100;
-        ctx.flights[slot].tag.top = 100;
+        OnPlot(slot).tag.left = 100;
+        OnPlot(slot).tag.top = 100;
     }
     auto& measure = fakes.measure;
     EXPECT_EQ(TagAt(plot, ctx.flights, measure, {100, 100}), 1);
@@ -164,7 +164,7 @@ TEST_F(DataTagsTest, HitTestFindsTheFrontmostVisibleTag) {
 
     plot.stack.SendToBack(1);
     EXPECT_EQ(TagAt(plot, ctx.flights, measure, {110, 110}), 0);
-    ctx.flights[0].tag.visible = false;
+    OnPlot(0).tag.visible = false;
     EXPECT_EQ(TagAt(plot, ctx.flights, measure, {110, 110}), 1);
 }
 

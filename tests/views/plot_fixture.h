@@ -20,6 +20,9 @@ struct PlotFixture : ContextFixture {
         DrawPlot(ctx, plot, resolver, [this] { ++fetches; });
     }
 
+    // The slot's place and tag on the plot.
+    FlightOnPlot& OnPlot(int slot) { return plot.flights.Of(slot, ctx.flights); }
+
     FlightSlot& AddFlight(int slot, const std::string& callsign, double latDeg, double lonDeg) {
         ctx.flights.ClearSlot(slot);
         FlightSlot& f = ctx.flights[slot];

@@ -32,17 +32,17 @@ TEST_F(PlotRedrawTest, FddShowsThePlotInFrontOfTheViewsAndTheFormAndDrawsIt) {
 }
 
 TEST_F(PlotRedrawTest, NewFlightGetsItsTagCornerOnItsSymbolAndTheLeaderToTheTagMiddle) {
-    FlightSlot& f = AddFlight(4, "TST123", 55.0, -30.0);
+    AddFlight(4, "TST123", 55.0, -30.0);
     Redraw();
 
-    EXPECT_EQ(f.PlotX, At5530.x);
-    EXPECT_EQ(f.PlotY, At5530.y);
-    EXPECT_EQ(f.TagX, At5530.x);
-    EXPECT_EQ(f.TagY, At5530.y);
-    EXPECT_TRUE(f.tag.visible);
-    EXPECT_EQ(f.tag.left, At5530.x);
-    EXPECT_EQ(f.tag.top, At5530.y);
-    EXPECT_EQ(f.tag.caption, "TST123\r\n350<M82");
+    EXPECT_EQ(OnPlot(4).symbol.x, At5530.x);
+    EXPECT_EQ(OnPlot(4).symbol.y, At5530.y);
+    EXPECT_EQ(OnPlot(4).tagCorner.x, At5530.x);
+    EXPECT_EQ(OnPlot(4).tagCorner.y, At5530.y);
+    EXPECT_TRUE(OnPlot(4).tag.visible);
+    EXPECT_EQ(OnPlot(4).tag.left, At5530.x);
+    EXPECT_EQ(OnPlot(4).tag.top, At5530.y);
+    EXPECT_EQ(OnPlot(4).tag.caption, "TST123\r\n350<M82");
     ASSERT_EQ(plot.picture.symbols.size(), 1u);
     const FlightSymbol& symbol = plot.picture.symbols[0];
     EXPECT_EQ(symbol.slot, 4);
@@ -64,18 +64,19 @@ TEST_F(PlotRedrawTest, DraggedTagKeepsItsOffsetAsTheFlightMoves) {
     DataTag_MouseDown(ctx, plot, 0, kLeftButton);
     picPlot_MouseMove(ctx, plot, kLeftButton, {At5530.x + 21 + 40, At5530.y + 12});
     picPlot_MouseUp(ctx);
-    EXPECT_EQ(f.TagX, At5530.x + 40);
-    EXPECT_EQ(f.TagY, At5530.y);
+    EXPECT_EQ(OnPlot(0).tagCorner.x, At5530.x + 40);
+    EXPECT_EQ(OnPlot(0).tagCorner.y, At5530.y);
 
     f.PosLon = -29.0;  // 20 pixels east
     f.PosLat = 54.0;   // 30 pixels south
     Redraw();
-    EXPECT_EQ(f.PlotX, At5530.x + 20);
-    EXPECT_EQ(f.PlotY, At5530.y + 30);
-    EXPECT_EQ(f.TagX, f.PlotX + 40);
-    EXPECT_EQ(f.TagY, f.PlotY);
-    EXPECT_EQ(f.tag.left, f.TagX);
-    EXPECT_EQ(plot.picture.symbols[0].leaderEnd, (PlotPoint{f.TagX + 21, f.TagY + 12}));
+    const FlightOnPlot& onPlot = OnPlot(0);
+    EXPECT_EQ(onPlot.symbol.x, At5530.x + 20);
+    EXPECT_EQ(onPlot.symbol.y, At5530.y + 30);
+    EXPECT_EQ(onPlot.tagCorner.x, onPlot.symbol.x + 40);
+    EXPECT_EQ(onPlot.tagCorner.y, onPlot.symbol.y);
+    EXPECT_EQ(onPlot.tag.left, onPlot.tagCorner.x);
+    EXPECT_EQ(plot.picture.symbols[0].leaderEnd, (PlotPoint{onPlot.tagCorner.x + 21, onPlot.tagCorner.y + 12}));
 }
 
 TEST_F(PlotRedrawTest, ColoursFollowSelectionConflictAndOverdueReports) {
@@ -105,7 +106,7 @@ TEST_F(PlotRedrawTest, ColoursFollowSelectionConflictAndOverdueReports) {
         ASSERT_EQ(plot.picture.symbols.size(), 1u);
         EXPECT_EQ(plot.picture.symbols[0].colour, c.circle);
         EXPECT_EQ(plot.picture.symbols[0].conflict, c.conflicts > 0);
-        EXPECT_EQ(f.tag.textColour, c.tag);
+        EXPECT_EQ(OnPlot(7).tag.textColour, c.tag);
     }
 }
 
@@ -113,17 +114,17 @@ TEST_F(PlotRedrawTest, OnlyHeldFlightsAreDrawnAndTheOthersTagsHidden) {
     for (int state : {0, 1, 2, 3}) AddFlight(state, "TST" + std::to_string(state), 55.0, -30.0);
     Redraw();  // all four drawn, tags shown
     for (int state : {0, 1, 2, 3}) ctx.flights[state].HandoffState = static_cast<HandoffState>(state);
-    ctx.flights[5].tag.visible = true;  // a free slot's tag
+    OnPlot(5).tag.visible = true;  // a free slot's tag
     Redraw();
 
     ASSERT_EQ(plot.picture.symbols.size(), 2u);
     EXPECT_EQ(plot.picture.symbols[0].slot, 0);
     EXPECT_EQ(plot.picture.symbols[1].slot, 2);
-    EXPECT_TRUE(ctx.flights[0].tag.visible);
-    EXPECT_FALSE(ctx.flights[1].tag.visible);
-    EXPECT_TRUE(ctx.flights[2].tag.visible);
-    EXPECT_FALSE(ctx.flights[3].tag.visible);
-    EXPECT_FALSE(ctx.flights[5].tag.visible);
+    EXPECT_TRUE(OnPlot(0).tag.visible);
+    EXPECT_FALSE(OnPlot(1).tag.visible);
+    EXPECT_TRUE(OnPlot(2).tag.visible);
+    EXPECT_FALSE(OnPlot(3).tag.visible);
+    EXPECT_FALSE(OnPlot(5).tag.visible);
 }
 
 TEST_F(PlotRedrawTest, FlightWithoutPositionKeepsItsTagAndGetsNoSymbol) {
@@ -133,9 +134,29 @@ TEST_F(PlotRedrawTest, FlightWithoutPositionKeepsItsTagAndGetsNoSymbol) {
     f.FL = "370";
     Redraw();
     EXPECT_TRUE(plot.picture.symbols.empty());
-    EXPECT_TRUE(f.tag.visible);
-    EXPECT_EQ(f.tag.caption, "TST123\r\n350<M82");
-    EXPECT_EQ(f.PlotX, At5530.x);
+    EXPECT_TRUE(OnPlot(2).tag.visible);
+    EXPECT_EQ(OnPlot(2).tag.caption, "TST123\r\n350<M82");
+    EXPECT_EQ(OnPlot(2).symbol.x, At5530.x);
+}
+
+TEST_F(PlotRedrawTest, ClearedSlotGetsAHiddenUnplacedTagThatKeepsItsColourAndBackground) {
+    AddFlight(3, "TST123", 55.0, -30.0);
+    Redraw();
+    DataTag_MouseDown(ctx, plot, 3, kLeftButton);  // yellow on black
+    DataTag_MouseUp(ctx);
+    ASSERT_NE(plot.flights.ShownTag(3, ctx.flights), nullptr);
+
+    ctx.flights.ClearSlot(3);
+    EXPECT_EQ(plot.flights.ShownTag(3, ctx.flights), nullptr);
+    const FlightOnPlot& onPlot = OnPlot(3);
+    EXPECT_EQ(onPlot.symbol, (PlotPoint{-1, -1}));
+    EXPECT_EQ(onPlot.tagCorner, (PlotPoint{-1, -1}));
+    EXPECT_FALSE(onPlot.tag.visible);
+    EXPECT_EQ(onPlot.tag.caption, "");
+    EXPECT_EQ(onPlot.tag.left, 9999);
+    EXPECT_EQ(onPlot.tag.top, 9999);
+    EXPECT_EQ(onPlot.tag.textColour, kSelectedColour);
+    EXPECT_TRUE(onPlot.tag.opaque);
 }
 
 TEST_F(PlotRedrawTest, RedrawWhileATagIsHeldDrawsNoFlights) {
@@ -147,7 +168,7 @@ TEST_F(PlotRedrawTest, RedrawWhileATagIsHeldDrawsNoFlights) {
     Redraw();
     EXPECT_TRUE(plot.picture.symbols.empty());
     EXPECT_EQ(plot.picture.tracks.size(), 1u);
-    EXPECT_EQ(ctx.flights[0].TagX, -1);
+    EXPECT_EQ(OnPlot(0).tagCorner.x, -1);
 }
 
 TEST_F(PlotRedrawTest, TagCaption) {
