@@ -137,11 +137,11 @@ std::string WorldFixFile() {
 static void BM_ReadWorldFixFile250000Rows(benchmark::State& state) {
     Outlets out;
     const auto file = out.folder.path() / "earth_fix.dat";
-    if (!ReplaceFile(file, WorldFixFile()).empty()) state.SkipWithError("cannot write the fix file");
+    if (!ReplaceFile(file, WorldFixFile())) state.SkipWithError("cannot write the fix file");
     size_t kept = 0;
     for (auto _ : state) {
         WaypointResolver resolver(ReportUnidentifiedWaypoints(out.history, out.clock));
-        const FixFileContents contents = ReadFixFile(ReadWholeFile(file, 1u << 30).bytes);
+        const FixFileContents contents = ReadFixFile(ReadWholeFile(file, 1u << 30).value());
         resolver.AddFileFixes(contents.fixes);
         kept = contents.fixes.size();
     }

@@ -40,8 +40,8 @@ std::string ReadPassword() {
 
 int AddControllerCommand(const CommandLine& line) {
     const std::string& name = line.operands.front();
-    if (const std::string reason = CheckField("Name", name, rules::kName); !reason.empty()) {
-        std::fprintf(stderr, "skua-server: %s\n", reason.c_str());
+    if (const Status valid = CheckField("Name", name, rules::kName); !valid) {
+        std::fprintf(stderr, "skua-server: %s\n", valid.reason().c_str());
         return 2;
     }
     if (!StartCrypto()) return 1;
@@ -55,8 +55,8 @@ int AddControllerCommand(const CommandLine& line) {
             }
         }
         const std::string password = ReadPassword();
-        if (const std::string reason = CheckField("Password", password, rules::kPassword); !reason.empty()) {
-            std::fprintf(stderr, "skua-server: %s\n", reason.c_str());
+        if (const Status valid = CheckField("Password", password, rules::kPassword); !valid) {
+            std::fprintf(stderr, "skua-server: %s\n", valid.reason().c_str());
             return 2;
         }
         const std::string hash = HashPassword(password, HashCost::Interactive);

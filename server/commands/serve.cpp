@@ -103,12 +103,12 @@ int ServeCommand(const CommandLine& line) {
         return 2;
     }
     if (!cert.empty()) {
-        std::string error;
-        tls = TlsContext::Load(cert, key, error);
-        if (!tls) {
-            log(error);
+        Result<std::unique_ptr<TlsContext>> loaded = TlsContext::Load(cert, key);
+        if (!loaded) {
+            log(loaded.reason());
             return 1;
         }
+        tls = std::move(loaded).value();
     }
 
     try {
@@ -131,9 +131,8 @@ int ServeCommand(const CommandLine& line) {
 
         HttpServer server(
             options, [&host](const Request& request) { return host.Handle(request); }, tls.get());
-        std::string error;
-        if (!server.Start(error)) {
-            log(error);
+        if (const Status started = server.Start(); !started) {
+            log(started.reason());
             return 1;
         }
         log(std::string("Serving on ") + (tls ? "https://" : "http://") + options.address + ":" +

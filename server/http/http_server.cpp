@@ -104,7 +104,7 @@ HttpServer::~HttpServer() {
     Stop();
 }
 
-bool HttpServer::Start(std::string& error) {
+Status HttpServer::Start() {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -112,17 +112,16 @@ bool HttpServer::Start(std::string& error) {
     addrinfo* found = nullptr;
     const std::string port = std::to_string(m_options.port);
     if (const int rc = getaddrinfo(m_options.address.c_str(), port.c_str(), &hints, &found); rc != 0) {
-        error = "Cannot use address " + m_options.address + ": " + gai_strerror(rc);
-        return false;
+        return Failure{"Cannot use address " + m_options.address + ": " + gai_strerror(rc)};
     }
     int fd = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol);
     const int on = 1;
     if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     if (fd < 0 || ::bind(fd, found->ai_addr, found->ai_addrlen) != 0 || ::listen(fd, 1024) != 0) {
-        error = "Cannot listen on " + m_options.address + " port " + port + ": " + std::strerror(errno);
+        Failure failure{"Cannot listen on " + m_options.address + " port " + port + ": " + std::strerror(errno)};
         if (fd >= 0) ::close(fd);
         freeaddrinfo(found);
-        return false;
+        return failure;
     }
     freeaddrinfo(found);
     sockaddr_storage bound{};
@@ -136,7 +135,7 @@ bool HttpServer::Start(std::string& error) {
     // OpenSSL writes with write(), which raises SIGPIPE on a closed connection.
     std::signal(SIGPIPE, SIG_IGN);
     m_acceptThread = std::thread([this] { AcceptLoop(); });
-    return true;
+    return {};
 }
 
 void HttpServer::Stop() {

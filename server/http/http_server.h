@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "http/exchange.h"
+#include "wire/result.h"
 
 namespace skua::server {
 
@@ -56,9 +57,9 @@ public:
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
-    // Binds and starts accepting in a background thread; false with `error` set if the
-    // address cannot be bound.
-    bool Start(std::string& error);
+    // Binds and starts accepting in a background thread; the reason when the address cannot
+    // be bound.
+    Status Start();
     int Port() const { return m_port; }
     // Stops accepting, ends every connection and waits for their threads. A connection
     // waiting to learn whether its handoff reply was read is left to finish that first.

@@ -15,36 +15,29 @@ std::string LastTlsError(const std::string& what) {
 
 }  // namespace
 
-std::unique_ptr<TlsContext> TlsContext::Load(const std::string& certificateFile, const std::string& keyFile,
-                                             std::string& error) {
+Result<std::unique_ptr<TlsContext>> TlsContext::Load(const std::string& certificateFile,
+                                                     const std::string& keyFile) {
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
-    if (!ctx) {
-        error = LastTlsError("TLS set-up failed");
-        return nullptr;
-    }
+    if (!ctx) return Failure{LastTlsError("TLS set-up failed")};
     std::unique_ptr<TlsContext> context(new TlsContext(ctx));
     SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
     // TLS 1.2 only with an ephemeral key exchange, so that a recorded session (a password, a
     // token) stays closed to whoever later obtains the host's key, and with authenticated
     // encryption rather than CBC and a MAC. Every TLS 1.3 suite has both already.
     if (SSL_CTX_set_cipher_list(ctx, "ECDHE+AESGCM:ECDHE+CHACHA20") != 1) {
-        error = LastTlsError("TLS set-up failed");
-        return nullptr;
+        return Failure{LastTlsError("TLS set-up failed")};
     }
     // A workstation that closes without close_notify still ends its data in order.
     SSL_CTX_set_options(ctx, SSL_OP_IGNORE_UNEXPECTED_EOF | SSL_OP_NO_RENEGOTIATION);
     SSL_CTX_set_mode(ctx, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     if (SSL_CTX_use_certificate_chain_file(ctx, certificateFile.c_str()) != 1) {
-        error = LastTlsError("Cannot use certificate " + certificateFile);
-        return nullptr;
+        return Failure{LastTlsError("Cannot use certificate " + certificateFile)};
     }
     if (SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
-        error = LastTlsError("Cannot use key " + keyFile);
-        return nullptr;
+        return Failure{LastTlsError("Cannot use key " + keyFile)};
     }
     if (SSL_CTX_check_private_key(ctx) != 1) {
-        error = LastTlsError("Key does not match certificate");
-        return nullptr;
+        return Failure{LastTlsError("Key does not match certificate")};
     }
     return context;
 }

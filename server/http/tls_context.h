@@ -3,15 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "wire/result.h"
+
 struct ssl_ctx_st;
 
 namespace skua::server {
 
 class TlsContext {
 public:
-    // nullptr, with `error` set, when a file cannot be read or the key does not match.
-    static std::unique_ptr<TlsContext> Load(const std::string& certificateFile, const std::string& keyFile,
-                                            std::string& error);
+    // The reason when a file cannot be read or the key does not match.
+    static Result<std::unique_ptr<TlsContext>> Load(const std::string& certificateFile, const std::string& keyFile);
     ~TlsContext();
     TlsContext(const TlsContext&) = delete;
     TlsContext& operator=(const TlsContext&) = delete;

@@ -35,18 +35,19 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::string CheckField(std::string_view what, std::string_view value, const FieldRule& rule) {
+Status CheckField(std::string_view what, std::string_view value, const FieldRule& rule) {
     const std::string name(what);
-    if (value.empty()) return rule.required ? name + " missing" : "";
-    if (value.size() > rule.maxBytes) return name + " too long";
-    if (!IsValidUtf8(value)) return name + " is not UTF-8 text";
+    if (value.empty()) return rule.required ? Status(Failure{name + " missing"}) : Status();
+    if (value.size() > rule.maxBytes) return Failure{name + " too long"};
+    if (!IsValidUtf8(value)) return Failure{name + " is not UTF-8 text"};
     for (const char ch : value) {
         const auto c = static_cast<unsigned char>(ch);
         const bool lineBreak = c == '\r' || c == '\n' || c == '\t';
-        if ((c < 0x20 || c == 0x7F) && !(lineBreak && rule.lineBreaks)) return name + " holds a control character";
-        if (c == '|' && !rule.separators) return name + " holds a vertical bar";
+        if ((c < 0x20 || c == 0x7F) && !(lineBreak && rule.lineBreaks))
+            return Failure{name + " holds a control character"};
+        if (c == '|' && !rule.separators) return Failure{name + " holds a vertical bar"};
     }
-    return "";
+    return {};
 }
 
 }  // namespace skua::server

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "wire/result.h"
+
 #include "protocol/flight_upload.h"
 
 namespace skua::server {
@@ -41,7 +43,7 @@ inline constexpr FieldRule kReport{16384, true, true, true};
 
 bool IsValidUtf8(std::string_view text);
 
-// "" when `value` meets `rule`, else the reason, naming the value as `what`.
-std::string CheckField(std::string_view what, std::string_view value, const FieldRule& rule);
+// Whether `value` meets `rule`; the reason names the value as `what`.
+Status CheckField(std::string_view what, std::string_view value, const FieldRule& rule);
 
 }  // namespace skua::server

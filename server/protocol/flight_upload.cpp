@@ -7,25 +7,23 @@
 
 namespace skua::server {
 
-std::string CheckFlightUpload(std::string_view upload, int& flightCount) {
-    flightCount = 0;
-    if (upload.empty()) return "";
+Result<int> CheckFlightUpload(std::string_view upload) {
+    if (upload.empty()) return 0;
     const std::vector<std::string_view> records = SplitAll(upload, kRecordSeparator);
-    if (!records.back().empty()) return "Flight upload does not end with \"::\"";
+    if (!records.back().empty()) return Failure{"Flight upload does not end with \"::\""};
     const std::size_t count = records.size() - 1;
     if (count > static_cast<std::size_t>(kMaxUploadFlights))
-        return "Flight upload holds more than " + std::to_string(kMaxUploadFlights) + " flights";
+        return Failure{"Flight upload holds more than " + std::to_string(kMaxUploadFlights) + " flights"};
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view record = records[i];
         const std::string number = std::to_string(i + 1);
-        if (record.size() > kMaxUploadRecordBytes) return "Flight " + number + " of the upload is too long";
+        if (record.size() > kMaxUploadRecordBytes) return Failure{"Flight " + number + " of the upload is too long"};
         const std::size_t fields = SplitAll(record, kFieldSeparator).size();
         if (fields != kFlightRecord.size())
-            return "Flight " + number + " of the upload has " + std::to_string(fields) + " fields instead of " +
-                   std::to_string(kFlightRecord.size()) + " (a \"::\" or \"||\" typed in a field?)";
+            return Failure{"Flight " + number + " of the upload has " + std::to_string(fields) + " fields instead of " +
+                           std::to_string(kFlightRecord.size()) + " (a \"::\" or \"||\" typed in a field?)"};
     }
-    flightCount = static_cast<int>(count);
-    return "";
+    return static_cast<int>(count);
 }
 
 }  // namespace skua::server

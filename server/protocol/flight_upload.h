@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "wire/result.h"
+
 namespace skua::server {
 
 inline constexpr int kMaxUploadFlights = 1000;
 inline constexpr std::size_t kMaxUploadRecordBytes = 2048;
 
-// "" when the upload has that layout within the limits, else the reason (a "::" or
-// "||" typed into a flight's field shows as a record with the wrong field count);
-// `flightCount` gets the number of records.
-std::string CheckFlightUpload(std::string_view upload, int& flightCount);
+// The number of flights of an upload that has that layout within the limits, else the
+// reason (a "::" or "||" typed into a flight's field shows as a record with the wrong field
+// count).
+Result<int> CheckFlightUpload(std::string_view upload);
 
 }  // namespace skua::server

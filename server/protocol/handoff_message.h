@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "wire/result.h"
+
 namespace skua::server {
 
 struct HandoffMessage {
@@ -13,7 +15,7 @@ struct HandoffMessage {
     std::string callsign;  // the record's first field
 };
 
-// "" when `message` has the handoff layout, else the reason; fills `out`.
-std::string ReadHandoffMessage(std::string_view message, HandoffMessage& out);
+// The message's facilities and flight when it has the handoff layout, else the reason.
+Result<HandoffMessage> ReadHandoffMessage(std::string_view message);
 
 }  // namespace skua::server

@@ -6,16 +6,15 @@
 namespace skua::server {
 
 Response SubmitBetaReport(HostContext& ctx, const QueryParams& params) {
-    std::string reason;
-    const std::string_view report = Param(params, "report", rules::kReport, reason);
-    const std::string_view token = Param(params, "auth", rules::kToken, reason);
-    if (!reason.empty()) return Refuse(reason);
+    const auto values = ReadParams(params, {{"report", rules::kReport}, {"auth", rules::kToken}});
+    if (!values) return Refuse(values.reason());
+    const auto [report, token] = values.value();
 
     const std::int64_t now = ctx.clock.NowSeconds();
     Transaction tx = ctx.db.Begin();
-    Session session;
-    reason = CheckAccess(ctx, tx, token, session);
-    if (!reason.empty()) return Refuse(reason);
+    const Result<Session> access = CheckAccess(ctx, tx, token);
+    if (!access) return Refuse(access.reason());
+    const Session& session = access.value();
     if (BetaReportsSince(tx, session.controller, now - 3600) >= ctx.config.betaReportsPerHour)
         return Refuse("Too many reports this hour: try again later");
     AddBetaReport(tx, session.controller, session.facility, report, now);

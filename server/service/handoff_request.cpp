@@ -8,19 +8,19 @@
 namespace skua::server {
 
 Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
-    std::string reason;
-    const std::string_view message = Param(params, "handoff", rules::kHandoff, reason);
-    const std::string_view token = Param(params, "auth", rules::kToken, reason);
-    HandoffMessage handoff;
-    if (reason.empty()) reason = ReadHandoffMessage(message, handoff);
-    if (!reason.empty()) return Refuse(reason);
+    const auto values = ReadParams(params, {{"handoff", rules::kHandoff}, {"auth", rules::kToken}});
+    if (!values) return Refuse(values.reason());
+    const auto [message, token] = values.value();
+    const Result<HandoffMessage> read = ReadHandoffMessage(message);
+    if (!read) return Refuse(read.reason());
+    const HandoffMessage& handoff = read.value();
 
     const std::int64_t now = ctx.clock.NowSeconds();
     // Acknowledged handoffs must survive a power cut, not only a killed host.
     Transaction tx = ctx.db.Begin(Durability::Full);
-    Session session;
-    reason = CheckAccess(ctx, tx, token, session);
-    if (!reason.empty()) return Refuse(reason);
+    const Result<Session> access = CheckAccess(ctx, tx, token);
+    if (!access) return Refuse(access.reason());
+    const Session& session = access.value();
     if (handoff.sender != session.facility) return Refuse("Handoff sender is not your facility " + session.facility);
     if (handoff.receiver == session.facility) return Refuse("A flight cannot be handed off to its own facility");
     if (!IsOnLine(tx, handoff.receiver, now - ctx.config.onLineSeconds, now))

@@ -25,21 +25,15 @@ Response Refuse(std::string_view reason) {
     return Reply(ErrorReply(reason));
 }
 
-std::string_view Param(const QueryParams& params, std::string_view key, const FieldRule& rule, std::string& reason) {
-    const std::string_view value = params.Find(key).value_or(std::string_view());
-    if (reason.empty()) reason = CheckField(key, value, rule);
-    return value;
-}
-
-std::string CheckAccess(HostContext& ctx, Transaction& tx, std::string_view token, Session& session,
-                        std::string_view facility, KilledSession killed) {
-    const std::optional<Session> found = FindLiveSession(tx, TokenDigest(token), ctx.clock.NowSeconds());
-    if (!found) return "Not signed on, or the sign-on has expired: sign on again";
-    if (!facility.empty() && found->facility != facility) return "Access token belongs to another facility";
-    if (found->killRequested && killed == KilledSession::Refuse) return "Disconnected by the operator";
-    if (!ctx.requestRate.Allow(std::to_string(found->id), ctx.clock.NowMs())) return "Too many requests: slow down";
-    session = *found;
-    return "";
+Result<Session> CheckAccess(HostContext& ctx, Transaction& tx, std::string_view token, std::string_view facility,
+                            KilledSession killed) {
+    std::optional<Session> found = FindLiveSession(tx, TokenDigest(token), ctx.clock.NowSeconds());
+    if (!found) return Failure{"Not signed on, or the sign-on has expired: sign on again"};
+    if (!facility.empty() && found->facility != facility) return Failure{"Access token belongs to another facility"};
+    if (found->killRequested && killed == KilledSession::Refuse) return Failure{"Disconnected by the operator"};
+    if (!ctx.requestRate.Allow(std::to_string(found->id), ctx.clock.NowMs()))
+        return Failure{"Too many requests: slow down"};
+    return std::move(*found);
 }
 
 }  // namespace skua::server

@@ -45,18 +45,33 @@ Response Reply(std::string body);
 // "ERROR||<reason>||" in a successful HTTP exchange, which is what the workstation reads.
 Response Refuse(std::string_view reason);
 
-// The value of a required or optional key, checked against its rule; on failure
-// `reason` is set.
-std::string_view Param(const QueryParams& params, std::string_view key, const FieldRule& rule, std::string& reason);
+// A key of a request and the rule its value must meet.
+struct ParamRule {
+    std::string_view key;
+    const FieldRule& rule;
+};
+
+// The values of the keys in the given order (a missing key reads as ""), each checked against
+// its rule; else the reason the first one that breaks its rule gives.
+template <std::size_t N>
+Result<std::array<std::string_view, N>> ReadParams(const QueryParams& params, const ParamRule (&rules)[N]) {
+    std::array<std::string_view, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        values[i] = params.Find(rules[i].key).value_or(std::string_view());
+        if (const Status valid = CheckField(rules[i].key, values[i], rules[i].rule); !valid)
+            return Failure{valid.reason()};
+    }
+    return values;
+}
 
 // What a request may do with a session the operator has disconnected: only the poll that
 // tells the workstation so.
 enum class KilledSession { Refuse, Accept };
 
-// Finds the live session of `token`, checks it against the request rate limit, against
-// `facility` when that is given, and refuses a disconnected one unless `killed` accepts it;
-// "" or the reason for refusing the request.
-std::string CheckAccess(HostContext& ctx, Transaction& tx, std::string_view token, Session& session,
-                        std::string_view facility = {}, KilledSession killed = KilledSession::Refuse);
+// The live session of `token`, checked against the request rate limit, against `facility`
+// when that is given, and refused when disconnected unless `killed` accepts it; else the
+// reason for refusing the request.
+Result<Session> CheckAccess(HostContext& ctx, Transaction& tx, std::string_view token, std::string_view facility = {},
+                            KilledSession killed = KilledSession::Refuse);
 
 }  // namespace skua::server

@@ -29,20 +29,20 @@ std::function<void(bool)> SettleOffer(HostContext& ctx, std::int64_t offer, std:
 }  // namespace
 
 Response Poll(HostContext& ctx, const QueryParams& params) {
-    std::string reason;
-    Param(params, "ver", rules::kVersion, reason);
-    const std::string_view facility = Param(params, "fcid", rules::kFacility, reason);
-    const std::string_view token = Param(params, "auth", rules::kToken, reason);
-    const std::string_view upload = Param(params, "ufds", rules::kUpload, reason);
-    int flightCount = 0;
-    if (reason.empty()) reason = CheckFlightUpload(upload, flightCount);
-    if (!reason.empty()) return Refuse(reason);
+    const auto values = ReadParams(params, {{"ver", rules::kVersion},
+                                            {"fcid", rules::kFacility},
+                                            {"auth", rules::kToken},
+                                            {"ufds", rules::kUpload}});
+    if (!values) return Refuse(values.reason());
+    const auto [version, facility, token, upload] = values.value();
+    const Result<int> flightCount = CheckFlightUpload(upload);
+    if (!flightCount) return Refuse(flightCount.reason());
 
     const std::int64_t now = ctx.clock.NowSeconds();
     Transaction tx = ctx.db.Begin();
-    Session session;
-    reason = CheckAccess(ctx, tx, token, session, facility, KilledSession::Accept);
-    if (!reason.empty()) return Refuse(reason);
+    const Result<Session> access = CheckAccess(ctx, tx, token, facility, KilledSession::Accept);
+    if (!access) return Refuse(access.reason());
+    const Session& session = access.value();
     if (session.killRequested) {
         EndSession(tx, session.id);
         RemoveEndedUploads(tx, now);
@@ -51,7 +51,7 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
         return Reply(ReplyBuilder().Line("KILL").Body());
     }
     TouchSession(tx, session.id, now);
-    ReplaceUpload(tx, Upload{session.id, flightCount, upload}, now);
+    ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload}, now);
     // Late in a sign-on the workstation may drop the reply, handoffs and all: they wait for
     // its next sign-on instead.
     const bool offering = now - session.signedOnAt < ctx.config.handoffOfferMinutes * 60;

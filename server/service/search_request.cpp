@@ -7,9 +7,9 @@
 namespace skua::server {
 
 Response SearchCallsign(HostContext& ctx, const QueryParams& params) {
-    std::string reason;
-    const std::string_view callsign = Param(params, "callsign", rules::kCallsign, reason);
-    if (!reason.empty()) return Refuse(reason);
+    const auto values = ReadParams(params, {{"callsign", rules::kCallsign}});
+    if (!values) return Refuse(values.reason());
+    const auto [callsign] = values.value();
     const std::shared_ptr<const PilotIndex> pilots = ctx.pilots();
     const PilotRecord* pilot = pilots ? pilots->Find(callsign) : nullptr;
     if (!pilot) return Reply(NotFoundReply(ToUpper(callsign)));

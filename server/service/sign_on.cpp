@@ -83,12 +83,12 @@ private:
 }  // namespace
 
 Response SignOn(HostContext& ctx, const QueryParams& params, const Request& request) {
-    std::string reason;
-    const std::string_view version = Param(params, "ver", rules::kVersion, reason);
-    const std::string_view facility = Param(params, "fcid", rules::kFacility, reason);
-    const std::string_view name = Param(params, "user", rules::kName, reason);
-    const std::string_view password = Param(params, "pass", rules::kPassword, reason);
-    if (!reason.empty()) return Refuse(reason);
+    const auto values = ReadParams(params, {{"ver", rules::kVersion},
+                                            {"fcid", rules::kFacility},
+                                            {"user", rules::kName},
+                                            {"pass", rules::kPassword}});
+    if (!values) return Refuse(values.reason());
+    const auto [version, facility, name, password] = values.value();
     const std::optional<ProgramVersion> programVersion = ParseProgramVersion(version);
     if (!programVersion) return Refuse("Program version not understood");
     if (!IsFacilityId(facility)) return Refuse("Facility not known: choose a facility and a track from the lists");

@@ -1,5 +1,7 @@
 #include "overdue_reports.h"
 
+#include <optional>
+
 #include "core/text.h"
 
 namespace skua {
@@ -9,12 +11,13 @@ namespace {
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kLatestPastMinutes = 12 * 60;
 
-// Minutes of the day of a four-digit "hhnn" time; -1 for anything else.
-int EstimateMinutes(const std::string& hhnn) {
-    if (hhnn.size() != 4 || !IsAllDigits(hhnn)) return -1;
+// Minutes of the day of a four-digit "hhnn" time; none for anything else.
+std::optional<int> EstimateMinutes(const std::string& hhnn) {
+    if (hhnn.size() != 4 || !IsAllDigits(hhnn)) return std::nullopt;
     const int hours = (hhnn[0] - '0') * 10 + (hhnn[1] - '0');
     const int minutes = (hhnn[2] - '0') * 10 + (hhnn[3] - '0');
-    return hours < 24 && minutes < 60 ? hours * 60 + minutes : -1;
+    if (hours >= 24 || minutes >= 60) return std::nullopt;
+    return hours * 60 + minutes;
 }
 
 }  // namespace
@@ -23,9 +26,9 @@ bool IsOverdue(const FlightSlot& f, const DateTime& utc, int marginMinutes) {
     if (f.Flightnum.empty() || (f.HandoffState != HandoffState::Own && f.HandoffState != HandoffState::Accepted))
         return false;
     if (f.Inbound == 1 || f.WPT2.empty()) return false;
-    const int estimate = EstimateMinutes(f.WPT2Z);
-    if (estimate < 0) return false;
-    const int past = ((utc.hour * 60 + utc.minute - estimate) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
+    const std::optional<int> estimate = EstimateMinutes(f.WPT2Z);
+    if (!estimate) return false;
+    const int past = ((utc.hour * 60 + utc.minute - *estimate) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
     return past >= marginMinutes && past <= kLatestPastMinutes;
 }
 

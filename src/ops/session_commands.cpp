@@ -32,8 +32,7 @@ bool Present(const std::filesystem::path& file) {
     return std::filesystem::exists(file, ec) || ec;
 }
 
-// Why the file could not be replaced, "" when it was.
-std::string Write(const std::filesystem::path& file, const std::string& text) {
+Status Write(const std::filesystem::path& file, const std::string& text) {
     return ReplaceFile(file, Utf8ToLatin1(text));
 }
 
@@ -59,12 +58,12 @@ std::string SkippedNotice(const char* fileName, const RecordsPlaced& r) {
 // nothing.
 void LoadFlights(StationContext& ctx, const char* fileName, RecordsPlaced (*load)(std::string_view, FlightStore&),
                  const char* logLine) {
-    const FileRead read = ReadWholeFile(ctx.ResourcesFolder() / fileName, kMaxFileBytes);
-    if (!read.ok) {
-        Tell(ctx, "The flights in " + Shown(fileName) + " could not be read: " + read.error + ".", kLoadTitle);
+    const Result<std::string> read = ReadWholeFile(ctx.ResourcesFolder() / fileName, kMaxFileBytes);
+    if (!read) {
+        Tell(ctx, "The flights in " + Shown(fileName) + " could not be read: " + read.reason() + ".", kLoadTitle);
         return;
     }
-    const RecordsPlaced placed = load(Latin1ToUtf8(read.bytes), ctx.flights);
+    const RecordsPlaced placed = load(Latin1ToUtf8(read.value()), ctx.flights);
     ctx.history.AppendLog(logLine);
     if (std::string notice = SkippedNotice(fileName, placed); !notice.empty()) ctx.history.AddAndSelect(notice);
     ctx.showAfter = ShowAfter::MainList;
@@ -81,15 +80,15 @@ bool SaveSession(StationContext& ctx) {
              kSaveTitle);
         return false;
     }
-    const std::string sessionError = Write(folder / kSessionFile, SessionText(ctx.flights));
-    const std::string sheetError = Write(folder / kStripSheet, StripSheetText(ctx.flights));
-    if (!sessionError.empty())
-        Tell(ctx, "The session was not saved: " + Shown(kSessionFile) + " cannot be written (" + sessionError +
+    const Status session = Write(folder / kSessionFile, SessionText(ctx.flights));
+    const Status sheet = Write(folder / kStripSheet, StripSheetText(ctx.flights));
+    if (!session)
+        Tell(ctx, "The session was not saved: " + Shown(kSessionFile) + " cannot be written (" + session.reason() +
                       "). The previous session file is unchanged.", kSaveTitle);
-    if (!sheetError.empty())
-        Tell(ctx, "The strip sheet " + Shown(kStripSheet) + " cannot be written (" + sheetError +
+    if (!sheet)
+        Tell(ctx, "The strip sheet " + Shown(kStripSheet) + " cannot be written (" + sheet.reason() +
                       "). The previous strip sheet is unchanged.", kSaveTitle);
-    if (!sessionError.empty()) return false;
+    if (!session) return false;
     ctx.history.AddAndSelect("MESG/ session saved");
     return true;
 }

@@ -15,12 +15,12 @@ constexpr size_t kMaxFixFileBytes = 256u << 20;
 void LoadFixFile(StationContext& ctx, WaypointResolver& resolver) {
     const std::string& name = ctx.settings.fixFile;
     if (name.empty()) return;
-    const FileRead file = ReadWholeFile(ctx.folder / name, kMaxFixFileBytes);
-    if (!file.ok) {
-        ctx.history.AddAndSelect("MESG/ NAVDATA " + name + " NOT READ: " + file.error);
+    const Result<std::string> file = ReadWholeFile(ctx.folder / name, kMaxFixFileBytes);
+    if (!file) {
+        ctx.history.AddAndSelect("MESG/ NAVDATA " + name + " NOT READ: " + file.reason());
         return;
     }
-    const FixFileContents contents = ReadFixFile(file.bytes);
+    const FixFileContents contents = ReadFixFile(file.value());
     resolver.AddFileFixes(contents.fixes);
     std::string line = "MESG/ NAVDATA " + std::to_string(contents.fixes.size()) + " FIXES FROM " + name;
     if (contents.skippedLines > 0) line += ", " + std::to_string(contents.skippedLines) + " LINES SKIPPED";

@@ -74,7 +74,7 @@ TEST_F(ClearanceGuiTest, KeyboardClearanceShowsInEveryList) {
 
     const QString newLine = "1415 NEW/ ABC123 5020 @ 1230 F350 M83 / EST 5030 AT 1319 /NEXT 5040";
     EXPECT_EQ(Rows("listHistory").last(), newLine);
-    const std::string log = ReadWholeFile(h.folder.path() / "skua.log", 1 << 20).bytes;
+    const std::string log = ReadWholeFile(h.folder.path() / "skua.log", 1 << 20).value();
     EXPECT_NE(log.find(newLine.toStdString() + "\r\n"), std::string::npos) << log;
 }
 

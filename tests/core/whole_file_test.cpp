@@ -11,8 +11,8 @@ namespace {
 TEST(WholeFile, ReplaceWritesAllBytesAndLeavesNothingBeside) {
     test::TempFolder folder;
     const auto file = folder.path() / "skua.dat";
-    EXPECT_EQ(ReplaceFile(file, std::string("old\r\n\0\xFF", 7)), "");
-    EXPECT_EQ(ReplaceFile(file, "new\r\n"), "");
+    EXPECT_TRUE(ReplaceFile(file, std::string("old\r\n\0\xFF", 7)));
+    EXPECT_TRUE(ReplaceFile(file, "new\r\n"));
     EXPECT_EQ(test::FileContents(file), "new\r\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "skua.dat.new"));
 }
@@ -20,35 +20,40 @@ TEST(WholeFile, ReplaceWritesAllBytesAndLeavesNothingBeside) {
 TEST(WholeFile, FailedReplaceKeepsTheOldFileAndSaysWhy) {
     test::TempFolder folder;
     const auto file = folder.path() / "skua.dat";
-    ASSERT_EQ(ReplaceFile(file, "previous session\r\n"), "");
+    ASSERT_TRUE(ReplaceFile(file, "previous session\r\n"));
     // The file beside cannot be created: a folder stands in its place.
     std::filesystem::create_directory(folder.path() / "skua.dat.new");
-    EXPECT_NE(ReplaceFile(file, "new"), "");
+    const Status blocked = ReplaceFile(file, "new");
+    EXPECT_FALSE(blocked);
+    EXPECT_NE(blocked.reason(), "");
     EXPECT_EQ(test::FileContents(file), "previous session\r\n");
 
-    EXPECT_NE(ReplaceFile(folder.path() / "missing" / "skua.dat", "x"), "");
+    EXPECT_EQ(ReplaceFile(folder.path() / "missing" / "skua.dat", "x").reason(), "No such file or directory");
 }
 
 TEST(WholeFile, ReadGivesTheBytesOrTheReason) {
     test::TempFolder folder;
     const auto file = folder.path() / "skua.csv";
-    ASSERT_EQ(ReplaceFile(file, "0123456789"), "");
+    ASSERT_TRUE(ReplaceFile(file, "0123456789"));
 
-    FileRead read = ReadWholeFile(file, 10);
-    EXPECT_TRUE(read.ok);
-    EXPECT_EQ(read.bytes, "0123456789");
+    const Result<std::string> read = ReadWholeFile(file, 10);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.value(), "0123456789");
+    EXPECT_EQ(read.reason(), "");
 
-    FileRead tooLarge = ReadWholeFile(file, 9);
-    EXPECT_FALSE(tooLarge.ok);
-    EXPECT_EQ(tooLarge.error, "it is too large");
-
-    FileRead missing = ReadWholeFile(folder.path() / "none", 10);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.error, "No such file or directory");
-
-    FileRead folderInstead = ReadWholeFile(folder.path(), 10);
-    EXPECT_FALSE(folderInstead.ok);
-    EXPECT_EQ(folderInstead.error, "it is not a plain file");
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    } failures[] = {
+        {file, "it is too large"},
+        {folder.path() / "none", "No such file or directory"},
+        {folder.path(), "it is not a plain file"},
+    };
+    for (const Case& c : failures) {
+        const Result<std::string> failed = ReadWholeFile(c.file, 9);
+        EXPECT_FALSE(failed) << c.file;
+        EXPECT_EQ(failed.reason(), c.reason) << c.file;
+    }
 }
 
 }  // namespace

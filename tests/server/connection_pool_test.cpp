@@ -25,8 +25,8 @@ protected:
     void StartServer() {
         options.port = 0;
         server = std::make_unique<HttpServer>(options, [this](const Request& r) { return host.host->Handle(r); });
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
+        const Status started = server->Start();
+        ASSERT_TRUE(started) << started.reason();
     }
     // Connections from `source` that never send a byte.
     std::vector<int> HoldSilent(const std::string& source, int count) {

@@ -35,8 +35,8 @@ protected:
     void StartServer(TlsContext* tls = nullptr) {
         server = std::make_unique<HttpServer>(
             options, [this](const Request& r) { return host.host->Handle(r); }, tls);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
+        const Status started = server->Start();
+        ASSERT_TRUE(started) << started.reason();
     }
     // Stops the host as a restart does: the database is opened afresh behind a new server.
     void RestartHost() {
@@ -205,9 +205,9 @@ TEST_P(HttpTest, KeepAliveServesSeveralRequestsOnOneConnection) {
 TEST_P(HttpTest, ServesOverTls) {
     skua::test::TempFolder folder;
     const TlsIdentity identity = MakeSelfSignedIdentity(folder.path());
-    std::string error;
-    const std::unique_ptr<TlsContext> tls = TlsContext::Load(identity.certificate, identity.key, error);
-    ASSERT_TRUE(tls) << error;
+    Result<std::unique_ptr<TlsContext>> loaded = TlsContext::Load(identity.certificate, identity.key);
+    ASSERT_TRUE(loaded) << loaded.reason();
+    const std::unique_ptr<TlsContext> tls = std::move(loaded).value();
     server->Stop();
     StartServer(tls.get());
 

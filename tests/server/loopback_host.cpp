@@ -36,8 +36,7 @@ LoopbackHost::LoopbackHost(Engine engine, HostConfig config, HashCost checkCost)
     ServerOptions options;
     options.port = 0;
     m_server = std::make_unique<HttpServer>(options, [this](const Request& r) { return host->Handle(r); });
-    std::string error;
-    if (!m_server->Start(error)) throw std::runtime_error(error);
+    if (const Status started = m_server->Start(); !started) throw std::runtime_error(started.reason());
 }
 
 LoopbackHost::~LoopbackHost() { m_server->Stop(); }

@@ -32,7 +32,11 @@ TEST(FieldRules, ChecksTextSizeAndCharacters) {
         {"bar in a name", "A|B", rules::kName, "v holds a vertical bar"},
         {"bar in a password", "A|B", rules::kPassword, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckField("v", c.value, c.rule), c.reason) << c.name;
+    for (const Case& c : cases) {
+        const Status checked = CheckField("v", c.value, c.rule);
+        EXPECT_EQ(checked.reason(), c.reason) << c.name;
+        EXPECT_EQ(checked.ok(), std::string(c.reason).empty()) << c.name;
+    }
 }
 
 TEST(FlightUpload, CountsRecordsAndRefusesBrokenLayouts) {
@@ -52,23 +56,25 @@ TEST(FlightUpload, CountsRecordsAndRefusesBrokenLayouts) {
         {"record too long", record + std::string(2048, 'x') + "::", 0, "Flight 1 of the upload is too long"},
     };
     for (const Case& c : cases) {
-        int count = -1;
-        EXPECT_EQ(CheckFlightUpload(c.upload, count), c.reason) << c.name;
-        EXPECT_EQ(count, c.count) << c.name;
+        const Result<int> count = CheckFlightUpload(c.upload);
+        EXPECT_EQ(count.reason(), c.reason) << c.name;
+        if (count) {
+            EXPECT_EQ(count.value(), c.count) << c.name;
+        }
     }
 }
 
 TEST(HandoffMessage, ReadsSenderReceiverAndFlight) {
-    HandoffMessage handoff;
     const std::string message =
         "HANDOFF||SHANWICK TRACK C||CORVEL||BAW1||RESNO||1230||350||82||NETKI||1301||DOGAL||E||0||R||C||AB-CD||"
         "EGLL/KJFK||B744||notes||||";
-    ASSERT_EQ(ReadHandoffMessage(message, handoff), "");
-    EXPECT_EQ(handoff.sender, "SHANWICK TRACK C");
-    EXPECT_EQ(handoff.receiver, "CORVEL");
-    EXPECT_EQ(handoff.callsign, "BAW1");
-    EXPECT_EQ(ReadHandoffMessage(message + "X", handoff), "Handoff message does not end with \"||\"");
-    EXPECT_EQ(ReadHandoffMessage("HANDOFF||A||B||||" + std::string(32, '|'), handoff),
+    const Result<HandoffMessage> handoff = ReadHandoffMessage(message);
+    ASSERT_TRUE(handoff) << handoff.reason();
+    EXPECT_EQ(handoff->sender, "SHANWICK TRACK C");
+    EXPECT_EQ(handoff->receiver, "CORVEL");
+    EXPECT_EQ(handoff->callsign, "BAW1");
+    EXPECT_EQ(ReadHandoffMessage(message + "X").reason(), "Handoff message does not end with \"||\"");
+    EXPECT_EQ(ReadHandoffMessage("HANDOFF||A||B||||" + std::string(32, '|')).reason(),
               "Handoff message names no flight");
 }
 

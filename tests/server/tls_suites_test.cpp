@@ -64,13 +64,14 @@ TEST(TlsSuites, OnlyForwardSecretAuthenticatedEncryption) {
     HostFixture host;
     for (const KeyKind key : {KeyKind::Rsa, KeyKind::Ec}) {
         const TlsIdentity identity = MakeSelfSignedIdentity(folder.path(), key);
-        std::string error;
-        const std::unique_ptr<TlsContext> tls = TlsContext::Load(identity.certificate, identity.key, error);
-        ASSERT_TRUE(tls) << error;
+        Result<std::unique_ptr<TlsContext>> loaded = TlsContext::Load(identity.certificate, identity.key);
+        ASSERT_TRUE(loaded) << loaded.reason();
+        const std::unique_ptr<TlsContext> tls = std::move(loaded).value();
         ServerOptions options;
         options.port = 0;
         HttpServer server(options, [&host](const Request& r) { return host.host->Handle(r); }, tls.get());
-        ASSERT_TRUE(server.Start(error)) << error;
+        const Status started = server.Start();
+        ASSERT_TRUE(started) << started.reason();
         for (const Case& c : cases) {
             if (c.key != key) continue;
             EXPECT_EQ(Handshakes(server.Port(), c.version, c.suite), c.agreed) << c.suite;

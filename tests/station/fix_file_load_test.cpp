@@ -15,10 +15,9 @@ struct FixFileLoadTest : test::WorkstationFixture {
 };
 
 TEST_F(FixFileLoadTest, NamedFileIsReadAndSaysWhatItHeld) {
-    ASSERT_EQ(ReplaceFile(folder.path() / "earth_fix.dat",
+    ASSERT_TRUE(ReplaceFile(folder.path() / "earth_fix.dat",
                           "I\n1101 Version - data cycle 2611\n\n 52.25 -35.5 NEWFX ENRT EG\n-33.9 151.2 FARAW\n"
-                          "52.0 bad LINE1\n\n53 -36 NEWFY\nnot a fix\n99\n"),
-              "");
+                          "52.0 bad LINE1\n\n53 -36 NEWFY\nnot a fix\n99\n"));
     ws.context().settings.fixFile = "earth_fix.dat";
     EXPECT_EQ(StartUpLinesAfterTheBanner(),
               std::vector<std::string>{"MESG/ NAVDATA 2 FIXES FROM earth_fix.dat, 2 LINES SKIPPED"});
@@ -28,7 +27,7 @@ TEST_F(FixFileLoadTest, NamedFileIsReadAndSaysWhatItHeld) {
 
 TEST_F(FixFileLoadTest, AnAbsolutePathWithoutBadLinesSaysNothingOfSkipping) {
     test::TempFolder elsewhere;
-    ASSERT_EQ(ReplaceFile(elsewhere.path() / "fix.dat", "52.25 -35.5 NEWFX\n99\n"), "");
+    ASSERT_TRUE(ReplaceFile(elsewhere.path() / "fix.dat", "52.25 -35.5 NEWFX\n99\n"));
     ws.context().settings.fixFile = (elsewhere.path() / "fix.dat").string();
     EXPECT_EQ(StartUpLinesAfterTheBanner(),
               std::vector<std::string>{"MESG/ NAVDATA 1 FIXES FROM " + (elsewhere.path() / "fix.dat").string()});

@@ -18,7 +18,11 @@ struct ContextFixture : ::testing::Test {
     StationContext ctx{fakes.ports(), folder.path()};
     ScreenModel& s = ctx.screen;
 
-    std::string LogText() const { return ReadWholeFile(ctx.history.LogFile(), 1 << 20).bytes; }
+    // The log file's text; "" before the first line is written.
+    std::string LogText() const {
+        const Result<std::string> log = ReadWholeFile(ctx.history.LogFile(), 1 << 20);
+        return log ? log.value() : std::string();
+    }
 };
 
 }  // namespace skua::test

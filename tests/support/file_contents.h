@@ -7,6 +7,9 @@
 
 namespace skua::test {
 
-inline std::string FileContents(const std::filesystem::path& file) { return ReadWholeFile(file, 1 << 24).bytes; }
+inline std::string FileContents(const std::filesystem::path& file) {
+    const Result<std::string> read = ReadWholeFile(file, 1 << 24);
+    return read ? read.value() : std::string();
+}
 
 }  // namespace skua::test
