@@ -37,18 +37,17 @@ int main(int argc, char** argv) {
         std::printf("skua-server %s\n", skua::VersionText().c_str());
         return 0;
     }
-    std::string error;
     const auto line =
         ParseCommandLine(args, {"address", "port", "database", "feed", "cert", "key", "newest-version", "token-rate",
                                  "handoff-rate", "instance"},
-                         {"keep-existing"}, error);
+                         {"keep-existing"});
     if (!line) {
-        std::fprintf(stderr, "skua-server: %s\n%s", error.c_str(), kUsage);
+        std::fprintf(stderr, "skua-server: %s\n%s", line.reason().c_str(), kUsage);
         return 2;
     }
-    if (line->command == "serve" && line->operands.empty()) return ServeCommand(*line);
-    if (line->command == "add-controller" && line->operands.size() == 1) return AddControllerCommand(*line);
-    if (line->command == "kill" && line->operands.size() == 1) return KillCommand(*line);
+    if (line->command == "serve" && line->operands.empty()) return ServeCommand(line.value());
+    if (line->command == "add-controller" && line->operands.size() == 1) return AddControllerCommand(line.value());
+    if (line->command == "kill" && line->operands.size() == 1) return KillCommand(line.value());
     std::fputs(kUsage, stderr);
     return 2;
 }

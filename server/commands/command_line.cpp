@@ -7,9 +7,8 @@ std::string CommandLine::Option(const std::string& name, const std::string& fall
     return it == options.end() ? fallback : it->second;
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
-                                            const std::set<std::string>& valueOptions,
-                                            const std::set<std::string>& flagOptions, std::string& error) {
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
+                                     const std::set<std::string>& flagOptions) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -23,8 +22,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (valueOptions.contains(name) && i + 1 < args.size()) {
             line.options[name] = args[++i];
         } else {
-            error = valueOptions.contains(name) ? "option " + arg + " needs a value" : "unknown option " + arg;
-            return std::nullopt;
+            return Failure{valueOptions.contains(name) ? "option " + arg + " needs a value" : "unknown option " + arg};
         }
     }
     return line;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "wire/result.h"
+
 namespace skua::server {
 
 struct CommandLine {
@@ -17,10 +19,9 @@ struct CommandLine {
     std::string Option(const std::string& name, const std::string& fallback) const;
 };
 
-// `valueOptions` take a value; `flagOptions` stand alone. nullopt, with `error` set, for
-// an unknown option or one without its value.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
-                                            const std::set<std::string>& valueOptions,
-                                            const std::set<std::string>& flagOptions, std::string& error);
+// `valueOptions` take a value; `flagOptions` stand alone. The reason for an unknown option
+// or one without its value.
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
+                                     const std::set<std::string>& flagOptions);
 
 }  // namespace skua::server

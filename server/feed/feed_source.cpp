@@ -26,15 +26,12 @@ std::string MebibytesText(std::size_t bytes) {
     return text.str();
 }
 
-std::string ReadFile(const std::string& path, std::size_t maxBytes, std::string& error) {
+Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path;
-        return "";
-    }
+    if (!file) return Failure{"cannot open " + path};
     std::ostringstream text;
     text << file.rdbuf();
-    if (text.str().size() > maxBytes) error = "feed file too large";
+    if (text.str().size() > maxBytes) return Failure{"feed file too large"};
     return text.str();
 }
 
@@ -84,8 +81,9 @@ struct Reply {
     std::string body;
 };
 
-// One GET of `url` within the limits, a redirect not followed; "" or why it failed.
-std::string GetOnce(const std::string& url, const FeedLimits& limits, SteadyClock::time_point deadline, Reply& reply) {
+// One GET of `url` within the limits, a redirect not followed.
+Result<Reply> GetOnce(const std::string& url, const FeedLimits& limits, SteadyClock::time_point deadline) {
+    Reply reply;
     const std::size_t pathStart = url.find('/', url.find("://") + 3);
     httplib::Client client(url.substr(0, pathStart));
     client.set_connection_timeout(limits.connect);
@@ -104,12 +102,12 @@ std::string GetOnce(const std::string& url, const FeedLimits& limits, SteadyCloc
             if (!tooLarge) reply.body.append(data, length);
             return !tooLarge;
         });
-    if (watchdog.Fired()) return "no complete reply within " + SecondsText(limits.total) + " s";
-    if (tooLarge) return "larger than " + MebibytesText(limits.maxBytes) + " MiB";
-    if (!result) return httplib::to_string(result.error());
+    if (watchdog.Fired()) return Failure{"no complete reply within " + SecondsText(limits.total) + " s"};
+    if (tooLarge) return Failure{"larger than " + MebibytesText(limits.maxBytes) + " MiB"};
+    if (!result) return Failure{httplib::to_string(result.error())};
     reply.status = result->status;
     reply.location = result->get_header_value("Location");
-    return "";
+    return reply;
 }
 
 // The address a redirect's Location names, absolute or relative to `base`.
@@ -125,24 +123,21 @@ std::string Resolve(const std::string& base, const std::string& location) {
 bool IsRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
 // The whole read, redirects included, within one total time.
-std::string ReadUrl(const std::string& url, const FeedLimits& limits, std::string& error) {
+Result<std::string> ReadUrl(const std::string& url, const FeedLimits& limits) {
     const SteadyClock::time_point deadline = SteadyClock::now() + limits.total;
     std::string location = url;
     for (int redirects = 0; redirects <= kMostRedirects; ++redirects) {
-        Reply reply;
-        if (const std::string failure = GetOnce(location, limits, deadline, reply); !failure.empty()) {
-            error = "cannot fetch " + location + ": " + failure;
-            return "";
-        }
-        if (IsRedirect(reply.status) && !reply.location.empty()) {
-            location = Resolve(location, reply.location);
+        Result<Reply> reply = GetOnce(location, limits, deadline);
+        if (!reply) return Failure{"cannot fetch " + location + ": " + reply.reason()};
+        if (IsRedirect(reply->status) && !reply->location.empty()) {
+            location = Resolve(location, reply->location);
             continue;
         }
-        if (reply.status != 200) error = "fetching " + location + " gave HTTP status " + std::to_string(reply.status);
-        return reply.body;
+        if (reply->status != 200)
+            return Failure{"fetching " + location + " gave HTTP status " + std::to_string(reply->status)};
+        return std::move(reply).value().body;
     }
-    error = "cannot fetch " + url + ": more than " + std::to_string(kMostRedirects) + " redirects";
-    return "";
+    return Failure{"cannot fetch " + url + ": more than " + std::to_string(kMostRedirects) + " redirects"};
 }
 
 }  // namespace
@@ -163,18 +158,17 @@ FeedSource::~FeedSource() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-std::string FeedSource::Fetch(std::string& error) const {
+Result<std::string> FeedSource::Fetch() const {
     const bool url = m_location.starts_with("http://") || m_location.starts_with("https://");
-    return url ? ReadUrl(m_location, m_limits, error) : ReadFile(m_location, m_limits.maxBytes, error);
+    return url ? ReadUrl(m_location, m_limits) : ReadFile(m_location, m_limits.maxBytes);
 }
 
 bool FeedSource::Refresh() {
-    std::string error;
-    const std::string text = Fetch(error);
+    const Result<std::string> text = Fetch();
     auto index = std::make_shared<PilotIndex>();
-    if (error.empty()) error = ReadNetworkFeed(text, *index);
-    if (!error.empty()) {
-        m_log("Network feed not read: " + error);
+    const Status read = text ? ReadNetworkFeed(text.value(), *index) : Status(Failure{text.reason()});
+    if (!read) {
+        m_log("Network feed not read: " + read.reason());
         return false;
     }
     std::lock_guard lock(m_mutex);

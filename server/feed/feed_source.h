@@ -12,6 +12,7 @@
 
 #include "feed/pilot_index.h"
 #include "log_sink.h"
+#include "wire/result.h"
 
 namespace skua::server {
 
@@ -44,7 +45,7 @@ public:
     std::shared_ptr<const PilotIndex> Pilots() const;
 
 private:
-    std::string Fetch(std::string& error) const;
+    Result<std::string> Fetch() const;
 
     std::string m_location;
     std::chrono::seconds m_refresh;

@@ -38,14 +38,14 @@ void PilotIndex::Add(PilotRecord pilot) {
     m_pilots.insert_or_assign(std::move(key), std::move(pilot));
 }
 
-std::string ReadNetworkFeed(std::string_view text, PilotIndex& index) {
+Status ReadNetworkFeed(std::string_view text, PilotIndex& index) {
     const json feed = json::parse(text, nullptr, false);
-    if (feed.is_discarded() || !feed.is_object()) return "Network feed is not JSON";
+    if (feed.is_discarded() || !feed.is_object()) return Failure{"Network feed is not JSON"};
     const auto general = feed.find("general");
     if (general == feed.end() || !general->is_object() || general->value("version", 0) != 3)
-        return "Network feed is not version 3";
+        return Failure{"Network feed is not version 3"};
     const auto pilots = feed.find("pilots");
-    if (pilots == feed.end() || !pilots->is_array()) return "Network feed has no pilots";
+    if (pilots == feed.end() || !pilots->is_array()) return Failure{"Network feed has no pilots"};
     for (const json& pilot : *pilots) {
         if (!pilot.is_object()) continue;
         PilotRecord record;
@@ -70,7 +70,7 @@ std::string ReadNetworkFeed(std::string_view text, PilotIndex& index) {
         }
         index.Add(std::move(record));
     }
-    return "";
+    return {};
 }
 
 }  // namespace skua::server

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "wire/result.h"
+
 namespace skua::server {
 
 struct PilotRecord {
@@ -36,8 +38,8 @@ private:
     std::unordered_map<std::string, PilotRecord> m_pilots;
 };
 
-// "" when `json` is a version-3 feed, else the reason; fills `index` with its pilots.
+// Fills `index` with the pilots of a version-3 feed; else the reason it is not one.
 // Pilots without a callsign or position are left out.
-std::string ReadNetworkFeed(std::string_view json, PilotIndex& index);
+Status ReadNetworkFeed(std::string_view json, PilotIndex& index);
 
 }  // namespace skua::server

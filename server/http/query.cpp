@@ -8,7 +8,7 @@ std::optional<std::string_view> QueryParams::Find(std::string_view key) const {
     return std::nullopt;
 }
 
-std::optional<QueryParams> ParseQuery(std::string_view query, std::size_t maxPairs, std::string& error) {
+Result<QueryParams> ParseQuery(std::string_view query, std::size_t maxPairs) {
     QueryParams params;
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
@@ -17,22 +17,18 @@ std::optional<QueryParams> ParseQuery(std::string_view query, std::size_t maxPai
         if (pair.empty()) continue;
         const std::size_t equals = pair.find('=');
         if (equals == std::string_view::npos) {
-            error = "Malformed query";
-            return std::nullopt;
+            return Failure{"Malformed query"};
         }
         std::optional<std::string> key = PercentDecode(pair.substr(0, equals));
         std::optional<std::string> value = PercentDecode(pair.substr(equals + 1));
         if (!key || !value) {
-            error = "Malformed escape in query";
-            return std::nullopt;
+            return Failure{"Malformed escape in query"};
         }
         if (params.Has(*key)) {
-            error = "A query key is given twice";
-            return std::nullopt;
+            return Failure{"A query key is given twice"};
         }
         if (params.m_pairs.size() >= maxPairs) {
-            error = "Too many query keys";
-            return std::nullopt;
+            return Failure{"Too many query keys"};
         }
         params.m_pairs.emplace_back(std::move(*key), std::move(*value));
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/url_text.h"  // PercentEncode and PercentDecode, shared with the workstation
+#include "wire/result.h"
 
 namespace skua::server {
 
@@ -21,12 +22,12 @@ public:
     std::size_t Size() const { return m_pairs.size(); }
 
 private:
-    friend std::optional<QueryParams> ParseQuery(std::string_view query, std::size_t maxPairs, std::string& error);
+    friend Result<QueryParams> ParseQuery(std::string_view query, std::size_t maxPairs);
     std::vector<std::pair<std::string, std::string>> m_pairs;
 };
 
-// nullopt, with `error` set, for a malformed escape, a pair without "=", a key given
+// The pairs of a query; the reason for a malformed escape, a pair without "=", a key given
 // twice, or more than `maxPairs` pairs.
-std::optional<QueryParams> ParseQuery(std::string_view query, std::size_t maxPairs, std::string& error);
+Result<QueryParams> ParseQuery(std::string_view query, std::size_t maxPairs);
 
 }  // namespace skua::server

@@ -50,14 +50,13 @@ Response Host::Dispatch(const Request& request) {
     const bool known = script == "clientservice.php" || script == "handoff.php" || script == "search.php" ||
                        script == "betareport.php";
     if (!known) return UnknownRequest();
-    std::string error;
-    const std::optional<QueryParams> params = ParseQuery(request.query, kMaxQueryKeys, error);
-    if (!params) return Refuse(error);
-    if (script == "handoff.php") return SubmitHandoff(m_ctx, *params);
-    if (script == "search.php") return SearchCallsign(m_ctx, *params);
-    if (script == "betareport.php") return SubmitBetaReport(m_ctx, *params);
+    const Result<QueryParams> params = ParseQuery(request.query, kMaxQueryKeys);
+    if (!params) return Refuse(params.reason());
+    if (script == "handoff.php") return SubmitHandoff(m_ctx, params.value());
+    if (script == "search.php") return SearchCallsign(m_ctx, params.value());
+    if (script == "betareport.php") return SubmitBetaReport(m_ctx, params.value());
     // A poll always carries the flight upload, even an empty one; a sign-on never does.
-    return params->Has("ufds") ? Poll(m_ctx, *params) : SignOn(m_ctx, *params, request);
+    return params->Has("ufds") ? Poll(m_ctx, params.value()) : SignOn(m_ctx, params.value(), request);
 }
 
 }  // namespace skua::server

@@ -11,11 +11,11 @@ bool IsUnreserved(unsigned char c) {
            c == '_' || c == '~';
 }
 
-int HexValue(char c) {
+std::optional<int> HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -46,10 +46,10 @@ std::optional<std::string> PercentDecode(std::string_view text) {
         i = escape;
         if (i == text.size()) break;
         if (i + 2 >= text.size()) return std::nullopt;
-        const int high = HexValue(text[i + 1]);
-        const int low = HexValue(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
+        const std::optional<int> high = HexValue(text[i + 1]);
+        const std::optional<int> low = HexValue(text[i + 2]);
+        if (!high || !low) return std::nullopt;
+        out += static_cast<char>(*high * 16 + *low);
         i += 2;
     }
     return out;

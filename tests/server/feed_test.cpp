@@ -36,7 +36,7 @@ std::vector<std::string> WorkstationFields(const std::string& body) {
 
 class FeedTest : public ::testing::Test {
 protected:
-    FeedTest() { EXPECT_EQ(ReadNetworkFeed(FixtureText(), pilots), ""); }
+    FeedTest() { EXPECT_TRUE(ReadNetworkFeed(FixtureText(), pilots)); }
     PilotIndex pilots;
 };
 
@@ -105,19 +105,18 @@ TEST(NetworkFeed, RefusesWhatIsNotAVersionThreeFeed) {
     };
     for (const auto& [text, reason] : cases) {
         PilotIndex index;
-        EXPECT_EQ(ReadNetworkFeed(text, index), reason) << text;
+        EXPECT_EQ(ReadNetworkFeed(text, index).reason(), reason) << text;
     }
 }
 
 TEST(NetworkFeed, SkipsPilotsWithoutCallsignOrPosition) {
     PilotIndex index;
-    ASSERT_EQ(ReadNetworkFeed(R"({"general":{"version":3},"pilots":[
+    ASSERT_TRUE(ReadNetworkFeed(R"({"general":{"version":3},"pilots":[
         {"callsign":"A1","latitude":50,"longitude":-20,"flight_plan":null},
         {"callsign":"","latitude":50,"longitude":-20},
         {"callsign":"B2","latitude":"50","longitude":-20},
         7]})",
-                              index),
-              "");
+                                index));
     EXPECT_EQ(index.Size(), 1u);
 }
 

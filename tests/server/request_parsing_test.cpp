@@ -66,9 +66,8 @@ TEST(RequestHead, RefusesWhatIsNotAnHttpRequest) {
 }
 
 TEST(Query, DecodesEveryValue) {
-    std::string error;
-    const auto params = ParseQuery("fcid=SHANWICK%20TRACK%20C&note=A%26B%3DC+D&empty=&name=Jos%C3%A9", 16, error);
-    ASSERT_TRUE(params) << error;
+    const auto params = ParseQuery("fcid=SHANWICK%20TRACK%20C&note=A%26B%3DC+D&empty=&name=Jos%C3%A9", 16);
+    ASSERT_TRUE(params) << params.reason();
     EXPECT_EQ(params->Find("fcid"), "SHANWICK TRACK C");
     EXPECT_EQ(params->Find("note"), "A&B=C+D") << "a plus sign stays a plus sign";
     EXPECT_EQ(params->Find("empty"), "");
@@ -94,9 +93,9 @@ TEST(Query, RefusesMalformedQueries) {
         {"a=1&b=2&c=3", 2, "Too many query keys"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(ParseQuery(c.query, c.maxPairs, error)) << c.query;
-        EXPECT_EQ(error, c.error) << c.query;
+        const auto params = ParseQuery(c.query, c.maxPairs);
+        EXPECT_FALSE(params) << c.query;
+        EXPECT_EQ(params.reason(), c.error) << c.query;
     }
 }
 
