@@ -4,6 +4,7 @@
 // letter still fills its column correctly.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skua {
 
@@ -11,6 +12,8 @@ namespace skua {
 // Leading, trailing and repeated delimiters count as one; pieces are not trimmed.
 // "" when the text is empty, n < 1, or there are fewer than n pieces. Never fails.
 std::string GetField(std::string_view text, int n, std::string_view delimiter);
+// Every non-empty piece, in order: GetField for n = 1, 2, ... until it gives "".
+std::vector<std::string_view> GetFields(std::string_view text, std::string_view delimiter);
 
 // The number at the start of a text, the way every typed or stored number is read.
 // Blanks, tabs and line feeds are skipped wherever they stand; then an optional sign,

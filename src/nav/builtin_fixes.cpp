@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "core/record_layout.h"
-#include "core/text.h"
 #include "dme.h"
 #include "waypoint_table.h"
 
@@ -15,10 +14,6 @@ namespace {
 // name, not a rounding of the same one.
 constexpr double kSameFixNm = 10.0;
 
-GeoPoint RowPosition(std::string_view row) {
-    return {LeadingNumber(GetField(row, 2, ",")), LeadingNumber(GetField(row, 3, ","))};
-}
-
 std::string_view RowName(std::string_view row) { return row.substr(0, row.find(',')); }
 
 // Today's fixes, each row without its role as the position record.
@@ -29,7 +24,7 @@ std::vector<NamedFix> TodaysFixes() {
         const size_t roleAt = line.rfind(',');
         const std::string_view record = line.substr(0, roleAt);
         const FixRole role = line.substr(roleAt + 1) == "entry" ? FixRole::Entry : FixRole::Landfall;
-        fixes.push_back({RowName(record), record, RowPosition(record), role});
+        fixes.push_back({RowName(record), record, *RecordPosition(record), role});
     }
     return fixes;
 }
@@ -41,7 +36,7 @@ std::vector<NamedFix> BuiltInFixes() {
     std::unordered_map<std::string_view, size_t> byName;
     for (std::string_view row : kWaypointTable) {
         if (byName.try_emplace(RowName(row), fixes.size()).second)
-            fixes.push_back({RowName(row), row, RowPosition(row), FixRole::None});
+            fixes.push_back({RowName(row), row, *RecordPosition(row), FixRole::None});
     }
     for (const NamedFix& today : TodaysFixes()) {
         const auto [it, added] = byName.try_emplace(today.name, fixes.size());

@@ -1,5 +1,6 @@
 #pragma once
 // A named fix as every lookup hands it out.
+#include <optional>
 #include <string_view>
 
 #include "core/geo_point.h"
@@ -17,5 +18,9 @@ struct NamedFix {
     GeoPoint position;
     FixRole role = FixRole::None;
 };
+
+// Latitude and longitude of a position record "name,lat,lon": fields 2 and 3 read as
+// leading numbers (a field without a number reads as 0). None for the empty record.
+std::optional<GeoPoint> RecordPosition(std::string_view record);
 
 }  // namespace skua

@@ -1,18 +1,17 @@
 #include "nat_track.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace skua {
 
 NATTrack ReadTrackLine(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    NATTrack track{GetField(line, 1, " "), {}};
-    for (int word = 2; word <= kNATWordsRead; ++word) {
-        std::string point = GetField(line, word, " ");
-        if (point.empty()) break;
-        track.points.push_back(std::move(point));
-    }
-    return track;
+    const std::vector<std::string_view> words = GetFields(line, " ");
+    if (words.empty()) return {};
+    const size_t pointsRead = std::min<size_t>(words.size(), kNATWordsRead);
+    return {std::string(words.front()), std::vector<std::string>(words.begin() + 1, words.begin() + pointsRead)};
 }
 
 std::optional<NATTrack> FindTrack(std::span<const std::string> lines, std::string_view letter) {

@@ -54,8 +54,9 @@ OceanicArea::OceanicArea(std::string_view outlines) {
     for (const std::string_view line : SplitAtLineEnds(outlines)) {
         if (line.empty() || line.front() == '#') continue;
         std::vector<GeoPoint> ring;
-        for (int word = 2; !GetField(line, word, " ").empty(); ++word) {
-            const std::string point = GetField(line, word, " ");
+        const std::vector<std::string_view> words = GetFields(line, " ");
+        for (size_t word = 1; word < words.size(); ++word) {
+            const std::string_view point = words[word];
             ring.push_back({LeadingNumber(GetField(point, 1, ",")), LeadingNumber(GetField(point, 2, ","))});
         }
         if (ring.size() >= 3) m_rings.push_back(std::move(ring));

@@ -80,10 +80,10 @@ std::string MachOf(std::string_view group) {
 }
 
 // The track letter of "NATx", or of "NAT" followed by the word "x".
-std::optional<std::string> TrackLetter(const std::vector<std::string>& words, size_t& i) {
-    const std::string& word = words[i];
-    if (word.size() == 4 && word.starts_with("NAT")) return word.substr(3);
-    if (word == "NAT" && i + 1 < words.size() && words[i + 1].size() == 1) return words[++i];
+std::optional<std::string> TrackLetter(const std::vector<std::string_view>& words, size_t& i) {
+    const std::string_view word = words[i];
+    if (word.size() == 4 && word.starts_with("NAT")) return std::string(word.substr(3));
+    if (word == "NAT" && i + 1 < words.size() && words[i + 1].size() == 1) return std::string(words[++i]);
     return std::nullopt;
 }
 
@@ -102,13 +102,8 @@ std::optional<OceanicRoute> TrackRoute(const NATTrack& track, const WaypointReso
 
 std::optional<OceanicRoute> FlightPlanRoute(std::string_view routeText, const WaypointResolver& fixes,
                                             const OceanicArea& area, std::span<const std::string> natLines) {
-    std::vector<std::string> words;
     const std::string upper = ToUpper(routeText);
-    for (int n = 1;; ++n) {
-        std::string word = GetField(upper, n, " ");
-        if (word.empty()) break;
-        words.push_back(std::move(word));
-    }
+    const std::vector<std::string_view> words = GetFields(upper, " ");
 
     RoutePoints route(fixes, area);
     std::string mach, track;

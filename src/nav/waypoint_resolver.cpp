@@ -4,7 +4,6 @@
 
 #include "builtin_fixes.h"
 #include "core/coordinate_fix.h"
-#include "core/text.h"
 
 namespace skua {
 
@@ -22,11 +21,6 @@ std::string PositionRecord(std::string_view name, const GeoPoint& p) {
 }
 
 }  // namespace
-
-std::optional<GeoPoint> RecordPosition(std::string_view record) {
-    if (record.empty()) return std::nullopt;
-    return GeoPoint{LeadingNumber(GetField(record, 2, ",")), LeadingNumber(GetField(record, 3, ","))};
-}
 
 WaypointResolver::WaypointResolver(UnknownNameReport reportUnknown) : m_reportUnknown(std::move(reportUnknown)) {
     for (const NamedFix& fix : BuiltInFixes()) m_fixes.emplace(fix.name, fix);

@@ -19,10 +19,6 @@
 
 namespace skua {
 
-// Latitude and longitude of a position record "name,lat,lon": fields 2 and 3 read as
-// leading numbers (a field without a number reads as 0). None for the empty record.
-std::optional<GeoPoint> RecordPosition(std::string_view record);
-
 // A fix as a lookup finds it.
 struct FixFound {
     GeoPoint position;
