@@ -17,6 +17,7 @@
 #include "protocol/program_version.h"
 #include "security/credentials.h"
 #include "service/host.h"
+#include "wire/result.h"
 
 namespace skua::server {
 namespace {
@@ -50,36 +51,35 @@ std::optional<double> NumberOption(const CommandLine& line, const std::string& n
     return value;
 }
 
-bool ReadServerOptions(const CommandLine& line, ServerOptions& options, HostConfig& config) {
+// What `serve` takes from its command line: how to listen, and how the host behaves.
+struct ServeSettings {
+    ServerOptions listening;
+    HostConfig host;
+};
+
+Result<ServeSettings> ReadServeSettings(const CommandLine& line) {
+    ServeSettings settings;
+    ServerOptions& options = settings.listening;
+    HostConfig& config = settings.host;
     options.address = line.Option("address", "127.0.0.1");
     const std::optional<double> port = NumberOption(line, "port", "8088");
-    if (!port || *port < 0 || *port > 65535 || *port != static_cast<int>(*port)) {
-        std::fprintf(stderr, "skua-server: --port needs a port number\n");
-        return false;
-    }
+    if (!port || *port < 0 || *port > 65535 || *port != static_cast<int>(*port))
+        return Failure{"--port needs a port number"};
     options.port = static_cast<int>(*port);
     const std::optional<ProgramVersion> newest = ParseProgramVersion(line.Option("newest-version", "1.1.309"));
-    if (!newest) {
-        std::fprintf(stderr, "skua-server: --newest-version needs a version such as 1.1.309\n");
-        return false;
-    }
+    if (!newest) return Failure{"--newest-version needs a version such as 1.1.309"};
     config.newestVersion = *newest;
     const std::optional<double> rate = NumberOption(line, "token-rate", "10");
-    if (!rate || *rate < 1) {
-        std::fprintf(stderr, "skua-server: --token-rate needs a number of requests a second, 1 or more\n");
-        return false;
-    }
+    if (!rate || *rate < 1) return Failure{"--token-rate needs a number of requests a second, 1 or more"};
     config.requestsPerSecond = *rate;
     config.requestBurst = 2 * *rate;
     const std::optional<double> handoffRate = NumberOption(line, "handoff-rate", "1");
-    if (!handoffRate || *handoffRate <= 0) {
-        std::fprintf(stderr, "skua-server: --handoff-rate needs a number of handoffs a second, above 0\n");
-        return false;
-    }
+    if (!handoffRate || *handoffRate <= 0)
+        return Failure{"--handoff-rate needs a number of handoffs a second, above 0"};
     config.handoffsPerSecond = *handoffRate;
     config.handoffBurst = 5 * *handoffRate;
     config.instance = line.Option("instance", ThisMachine() + ":" + std::to_string(options.port));
-    return true;
+    return settings;
 }
 
 }  // namespace
@@ -87,9 +87,13 @@ bool ReadServerOptions(const CommandLine& line, ServerOptions& options, HostConf
 int ServeCommand(const CommandLine& line) {
     const sigset_t stopSignals = StopSignals();
     const LogSink log = StderrLog();
-    ServerOptions options;
-    HostConfig config;
-    if (!ReadServerOptions(line, options, config)) return 2;
+    const Result<ServeSettings> settings = ReadServeSettings(line);
+    if (!settings) {
+        std::fprintf(stderr, "skua-server: %s\n", settings.reason().c_str());
+        return 2;
+    }
+    const ServerOptions& options = settings->listening;
+    const HostConfig& config = settings->host;
     if (!StartCrypto()) {
         log("Cannot start the crypto library");
         return 1;

@@ -88,9 +88,9 @@ bool PeerClosedInOrder(Stream& stream, Deadline deadline) {
     char scrap[4096];
     std::size_t drained = 0;
     for (;;) {
-        const long n = stream.Read(scrap, sizeof scrap, deadline);
-        if (n <= 0) return n == 0;
-        drained += static_cast<std::size_t>(n);
+        const std::optional<std::size_t> n = stream.Read(scrap, sizeof scrap, deadline);
+        if (!n || *n == 0) return n.has_value();
+        drained += *n;
         if (drained > (1u << 20)) return false;
     }
 }
@@ -312,19 +312,19 @@ void HttpServer::ServeRequests(Connection& connection) {
                 stream->WriteAll(ResponseBytes(refusal, true), Clock::now() + m_options.requestTimeout);
                 return;
             }
-            const long n = stream->Read(chunk, sizeof chunk, deadline);
-            if (n <= 0 || m_stopping) return;
+            const std::optional<std::size_t> n = stream->Read(chunk, sizeof chunk, deadline);
+            if (!n || *n == 0 || m_stopping) return;
             if (!started) {
                 started = true;
                 deadline = Clock::now() + m_options.requestTimeout;
             }
-            if (!HoldHeadBytes(connection, buffer.size() + static_cast<std::size_t>(n))) {
+            if (!HoldHeadBytes(connection, buffer.size() + *n)) {
                 const Response refusal = Refusal(503, "Host busy: try again later");
                 stream->WriteAll(ResponseBytes(refusal, true), Clock::now() + m_options.requestTimeout);
                 return;
             }
             const std::size_t searched = buffer.size();
-            buffer.append(chunk, static_cast<std::size_t>(n));
+            buffer.append(chunk, *n);
             headLength = HeadLength(buffer, searched);
         }
         firstRequest = false;

@@ -30,12 +30,12 @@ class PlainStream : public Stream {
 public:
     explicit PlainStream(int fd) : m_fd(fd) {}
 
-    long Read(char* data, std::size_t size, Deadline deadline) override {
+    std::optional<std::size_t> Read(char* data, std::size_t size, Deadline deadline) override {
         for (;;) {
             const ssize_t n = ::recv(m_fd, data, size, 0);
-            if (n >= 0) return static_cast<long>(n);
+            if (n >= 0) return static_cast<std::size_t>(n);
             if (errno == EINTR) continue;
-            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitReady(m_fd, POLLIN, deadline)) return -1;
+            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitReady(m_fd, POLLIN, deadline)) return std::nullopt;
         }
     }
 
@@ -72,13 +72,13 @@ public:
         }
     }
 
-    long Read(char* data, std::size_t size, Deadline deadline) override {
+    std::optional<std::size_t> Read(char* data, std::size_t size, Deadline deadline) override {
         for (;;) {
             std::size_t got = 0;
             const int r = SSL_read_ex(m_ssl, data, size, &got);
-            if (r == 1) return static_cast<long>(got);
+            if (r == 1) return got;
             if (SSL_get_error(m_ssl, r) == SSL_ERROR_ZERO_RETURN) return 0;
-            if (!Wait(r, deadline)) return -1;
+            if (!Wait(r, deadline)) return std::nullopt;
         }
     }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace skua::server {
@@ -15,9 +16,9 @@ class TlsContext;
 class Stream {
 public:
     virtual ~Stream() = default;
-    // Bytes read into `data`; 0 when the peer ended its data in an orderly way; -1 on a
-    // reset, an error, or when the deadline passes first.
-    virtual long Read(char* data, std::size_t size, Deadline deadline) = 0;
+    // The number of bytes read into `data`; 0 when the peer ended its data in an orderly
+    // way; nothing on a reset, an error, or when the deadline passes first.
+    virtual std::optional<std::size_t> Read(char* data, std::size_t size, Deadline deadline) = 0;
     virtual bool WriteAll(std::string_view data, Deadline deadline) = 0;
     // Ends the host's side of the stream (TLS: close_notify), keeping the reading side.
     virtual void ShutdownWrite(Deadline deadline) = 0;

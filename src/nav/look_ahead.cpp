@@ -144,13 +144,14 @@ LookAhead::Vec3 LookAhead::Velocity(int flight, int minute) const {
 void LookAhead::SearchGroup(int first, int last, std::vector<ConflictAlert>& alerts) {
     for (int a = first; a < last; ++a) {
         for (int b = a + 1; b < last; ++b) {
-            const int minute = FirstLoss(a, b);
-            if (minute > 0) alerts.push_back({m_flights[a].slot, m_flights[b].slot, minute});
+            const Finding found = FirstLoss(a, b);
+            if (found.kind == Finding::Kind::Loss)
+                alerts.push_back({m_flights[a].slot, m_flights[b].slot, found.minute});
         }
     }
 }
 
-int LookAhead::FirstLoss(int a, int b) {
+LookAhead::Finding LookAhead::FirstLoss(int a, int b) {
     if (m_flights[a].path == Path::GreatCircle && m_flights[b].path == Path::GreatCircle) {
         // Most pairs end here, tested over the whole horizon from its middle.
         const MidHorizon& ma = m_mid[a];
@@ -158,31 +159,31 @@ int LookAhead::FirstLoss(int a, int b) {
         const Vec3 apart = ma.position - mb.position;
         const double reach = kClearChord + (std::fabs(ma.turnRate) + std::fabs(mb.turnRate)) * kMidMinute;
         const double apartSquared = apart.Dot(apart);
-        if (apartSquared >= reach * reach) return 0;
+        if (apartSquared >= reach * reach) return {};
         if (LowerBoundByMotion(std::sqrt(apartSquared), ma.velocity - mb.velocity, ma.turnRate, mb.turnRate,
                                kMidMinute) >= kClearChord)
-            return 0;
-        if (const int found = Search(a, b, 1, kMidMinute)) return found;
+            return {};
+        if (const Finding found = Search(a, b, 1, kMidMinute); found.Settled()) return found;
         return Search(a, b, kMidMinute + 1, kHorizonMinutes);
     }
     // A sampled path ends before its first failed minute, and the pair is given up there.
     return Search(a, b, 1, std::min(m_flights[a].lastMinute, m_flights[b].lastMinute));
 }
 
-int LookAhead::Search(int a, int b, int from, int to) {
-    if (from > to) return 0;
+LookAhead::Finding LookAhead::Search(int a, int b, int from, int to) {
+    if (from > to) return {};
     if (to - from < kLeafMinutes) {
         for (int minute = from; minute <= to; ++minute) {
             if (!CloseEnoughToCheck(a, b, minute)) continue;
-            double distanceNm = 0;
-            if (!ExactDistance(a, b, minute, distanceNm)) return -1;
-            if (distanceNm < kSeparationNm) return minute;
+            const std::optional<double> distanceNm = ExactDistanceNm(a, b, minute);
+            if (!distanceNm) return {Finding::Kind::GivenUp, minute};
+            if (*distanceNm < kSeparationNm) return {Finding::Kind::Loss, minute};
         }
-        return 0;
+        return {};
     }
     const int centre = (from + to) / 2;
-    if (StretchIsClear(a, b, from, centre, to)) return 0;
-    if (const int found = Search(a, b, from, centre)) return found;
+    if (StretchIsClear(a, b, from, centre, to)) return {};
+    if (const Finding found = Search(a, b, from, centre); found.Settled()) return found;
     return Search(a, b, centre + 1, to);
 }
 
@@ -221,13 +222,12 @@ double LookAhead::LowerBoundByMotion(double apart, const Vec3& closing, double r
     return apart - closing.Length() * halfWidth - 0.5 * acceleration * halfWidth * halfWidth;
 }
 
-bool LookAhead::ExactDistance(int a, int b, int minute, double& distanceNm) {
+std::optional<double> LookAhead::ExactDistanceNm(int a, int b, int minute) {
     const ExactPoint& pa = Exact(a, minute);
-    if (!pa.ok) return false;
+    if (!pa.ok) return std::nullopt;
     const ExactPoint& pb = Exact(b, minute);
-    if (!pb.ok) return false;
-    distanceNm = DistanceNm(pa.point, pb.point);
-    return true;
+    if (!pb.ok) return std::nullopt;
+    return DistanceNm(pa.point, pb.point);
 }
 
 const LookAhead::ExactPoint& LookAhead::Exact(int flight, int minute) {

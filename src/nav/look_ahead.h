@@ -18,6 +18,7 @@
 // beyond the 90-degree reach of the longitude formula, or absurdly fast) is computed exactly
 // at every minute, and the bounds use the distance actually covered between its minutes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,14 +83,21 @@ private:
     void FollowGreatCircle(int flight);
     void SamplePath(int flight);
     void SearchGroup(int first, int last, std::vector<ConflictAlert>& alerts);
-    // The first minute under 50 NM of flights a and b (indexes into m_flights) within
-    // [from, to]; 0 when none, -1 when the pair is given up.
-    int FirstLoss(int a, int b);
-    int Search(int a, int b, int from, int to);
+    // What searching flights a and b (indexes into m_flights) over a stretch of minutes
+    // found: no loss (so the next stretch is searched), the first minute under 50 NM, or the
+    // pair given up at a minute whose arithmetic failed.
+    struct Finding {
+        enum class Kind { Clear, Loss, GivenUp };
+        Kind kind = Kind::Clear;
+        int minute = 0;  // of the loss
+        bool Settled() const { return kind != Kind::Clear; }
+    };
+    Finding FirstLoss(int a, int b);
+    Finding Search(int a, int b, int from, int to);
     bool StretchIsClear(int a, int b, int from, int centre, int to) const;
     bool CloseEnoughToCheck(int a, int b, int minute) const;
-    // The exact distance at a minute; false when a position cannot be computed.
-    bool ExactDistance(int a, int b, int minute, double& distanceNm);
+    // The exact distance at a minute; nothing when a position cannot be computed.
+    std::optional<double> ExactDistanceNm(int a, int b, int minute);
     const ExactPoint& Exact(int flight, int minute);
     const Vec3& Point(int flight, int minute) const;
     Vec3 Velocity(int flight, int minute) const;
