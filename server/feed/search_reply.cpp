@@ -6,13 +6,14 @@
 
 #include "core/latin1.h"
 #include "core/text.h"
+#include "wire/flight_layouts.h"
 
 namespace skua::server {
 namespace {
 
 // A field never holds the separator or a line break.
 std::string CleanField(std::string_view value) {
-    std::string out = ReplaceAll(value, "::", ": ");
+    std::string out = ReplaceAll(value, kRecordSeparator, ": ");
     for (char& ch : out) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F) ch = ' ';
@@ -22,7 +23,10 @@ std::string CleanField(std::string_view value) {
 
 std::string Join(const std::vector<std::string>& fields) {
     std::string body;
-    for (const std::string& field : fields) body += CleanField(field) + "::";
+    for (const std::string& field : fields) {
+        body += CleanField(field);
+        body += kRecordSeparator;
+    }
     return Utf8ToLatin1(body) + "\n";
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "wire/flight_layouts.h"
+#include "wire/record_fields.h"
 #include "wire/split.h"
 
 namespace skua::server {
@@ -18,10 +19,9 @@ Result<int> CheckFlightUpload(std::string_view upload) {
         const std::string_view record = records[i];
         const std::string number = std::to_string(i + 1);
         if (record.size() > kMaxUploadRecordBytes) return Failure{"Flight " + number + " of the upload is too long"};
-        const std::size_t fields = SplitAll(record, kFieldSeparator).size();
-        if (fields != kFlightRecord.size())
-            return Failure{"Flight " + number + " of the upload has " + std::to_string(fields) + " fields instead of " +
-                           std::to_string(kFlightRecord.size()) + " (a \"::\" or \"||\" typed in a field?)"};
+        if (const auto fields = SplitFields(record, kFlightRecordFormat); !fields)
+            return Failure{"Flight " + number + " of the upload " + fields.reason() +
+                           " (a \"::\" or \"||\" typed in a field?)"};
     }
     return static_cast<int>(count);
 }

@@ -1,6 +1,7 @@
 #include "protocol/reply.h"
 
 #include "core/latin1.h"
+#include "wire/flight_layouts.h"
 
 namespace skua::server {
 namespace {
@@ -18,8 +19,11 @@ std::string CleanField(std::string_view field) {
 
 ReplyBuilder& ReplyBuilder::Line(std::string_view command, const std::vector<std::string>& fields) {
     std::string line(command);
-    line += "||";
-    for (const std::string& field : fields) line += CleanField(field) + "||";
+    line += kFieldSeparator;
+    for (const std::string& field : fields) {
+        line += CleanField(field);
+        line += kFieldSeparator;
+    }
     return Verbatim(line);
 }
 

@@ -1,9 +1,9 @@
 #include "service/endpoints.h"
 
-#include "protocol/handoff_message.h"
 #include "protocol/reply.h"
 #include "store/handoff_queue.h"
 #include "store/sessions.h"
+#include "wire/handoff_message.h"
 
 namespace skua::server {
 
@@ -21,20 +21,19 @@ Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
     const Result<Session> access = CheckAccess(ctx, tx, token);
     if (!access) return Refuse(access.reason());
     const Session& session = access.value();
-    if (handoff.sender != session.facility) return Refuse("Handoff sender is not your facility " + session.facility);
-    if (handoff.receiver == session.facility) return Refuse("A flight cannot be handed off to its own facility");
-    if (!IsOnLine(tx, handoff.receiver, now - ctx.config.onLineSeconds, now))
-        return Refuse(handoff.receiver + " is not on line");
+    const std::string sender(handoff.sender), receiver(handoff.receiver), callsign(handoff.Callsign());
+    if (sender != session.facility) return Refuse("Handoff sender is not your facility " + session.facility);
+    if (receiver == session.facility) return Refuse("A flight cannot be handed off to its own facility");
+    if (!IsOnLine(tx, receiver, now - ctx.config.onLineSeconds, now)) return Refuse(receiver + " is not on line");
     if (!ctx.handoffRate.Allow(session.controller, ctx.clock.NowMs()))
         return Refuse("Handoffs come too fast: hand this flight off again in a moment");
-    if (HandoffsWaitingFor(tx, handoff.receiver) >= ctx.config.waitingHandoffsPerReceiver)
-        return Refuse(handoff.receiver + " has too many handoffs waiting: try again later");
+    if (HandoffsWaitingFor(tx, receiver) >= ctx.config.waitingHandoffsPerReceiver)
+        return Refuse(receiver + " has too many handoffs waiting: try again later");
     if (HandoffsWaitingFrom(tx, session.controller) >= ctx.config.waitingHandoffsPerAccount)
         return Refuse("Too many of your handoffs are waiting to be delivered: try again later");
-    const bool queued = QueueHandoff(
-        tx, QueuedHandoff{handoff.sender, session.controller, handoff.receiver, handoff.callsign, message}, now);
+    const bool queued = QueueHandoff(tx, QueuedHandoff{sender, session.controller, receiver, callsign, message}, now);
     tx.Commit();
-    if (queued) ctx.log("Handoff of " + handoff.callsign + " from " + handoff.sender + " to " + handoff.receiver);
+    if (queued) ctx.log("Handoff of " + callsign + " from " + sender + " to " + receiver);
     return Reply(ReplyBuilder().Line("RXOK").Body());
 }
 

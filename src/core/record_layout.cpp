@@ -7,6 +7,7 @@
 #include "coordinate_fix.h"
 #include "field_text.h"
 #include "text.h"
+#include "wire/record_fields.h"
 
 namespace skua {
 
@@ -72,22 +73,21 @@ int16_t ReadWholeNumber(std::string_view piece, int16_t max) {
 
 }  // namespace
 
-std::string BuildRecord(FlightLayout layout, const FlightSlot& flight, std::string_view separator,
-                        bool terminateEach) {
-    std::string record;
-    for (size_t i = 0; i < layout.size(); ++i) {
-        if (i > 0 && !terminateEach) record += separator;
-        std::visit(Overloaded{
-                       [&](TextField text) { record += StorableText(flight.*text.member); },
-                       [&](RoutePointField point) { record += StorableText(flight.*point.member); },
-                       [&](WholeNumberField number) { record += std::to_string(flight.*number.member); },
-                       [&](HandoffStateField) { record += std::to_string(static_cast<int>(flight.HandoffState)); },
-                       [](EmptyColumn) {},
-                   },
-                   FieldOf(layout[i]));
-        if (terminateEach) record += separator;
+std::string BuildRecord(const RecordFormat& format, const FlightSlot& flight) {
+    std::vector<std::string> fields;
+    fields.reserve(format.fields.size());
+    for (const FlightField field : format.fields) {
+        fields.push_back(std::visit(
+            Overloaded{
+                [&](TextField text) { return StorableText(flight.*text.member); },
+                [&](RoutePointField point) { return StorableText(flight.*point.member); },
+                [&](WholeNumberField number) { return std::to_string(flight.*number.member); },
+                [&](HandoffStateField) { return std::to_string(static_cast<int>(flight.HandoffState)); },
+                [](EmptyColumn) { return std::string(); },
+            },
+            FieldOf(field)));
     }
-    return record;
+    return JoinFields(fields, format);
 }
 
 std::optional<FlightSlot> ReadRecord(FlightLayout layout, std::span<const std::string_view> pieces) {

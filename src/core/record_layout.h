@@ -2,7 +2,7 @@
 // Flight records built from and read into the flight table, after a layout: which flight
 // field stands in which column. One layout drives both the builder and the reader, so the
 // two cannot drift apart. Fields are joined with a separator; what the separator is, and
-// whether it also ends the record, belongs to each record.
+// whether it also ends the record, belongs to each record's format.
 #include <optional>
 #include <span>
 #include <string>
@@ -18,11 +18,9 @@ namespace skua {
 // point is read in its canonical form, the inbound flag (0 or 1) and the handoff state (0 to
 // 3) as whole numbers, a piece out of range reading as 0.
 
-// The fields of the layout, each followed by `separator` when `terminateEach` is true,
-// else with `separator` between them. Text fields go through `StorableText`, so that a
-// field can never break the layout, whatever put it into the table.
-std::string BuildRecord(FlightLayout layout, const FlightSlot& flight, std::string_view separator,
-                        bool terminateEach);
+// The record of a flight after its format. Text fields go through `StorableText`, so that
+// a field can never break the record, whatever put it into the table.
+std::string BuildRecord(const RecordFormat& format, const FlightSlot& flight);
 
 // The layout's fields taken from the pieces of a record, in order. Text pieces are cleaned
 // the same way as on writing. Needs at least as many pieces as the layout has fields; extra

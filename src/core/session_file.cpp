@@ -2,27 +2,23 @@
 
 #include <vector>
 
+#include "wire/record_fields.h"
 #include "wire/split.h"
 
 namespace skua {
 
 namespace {
 
-constexpr std::string_view kFieldEnd = kFieldSeparator;
 constexpr std::string_view kLineEnd = "\r\n";
-
-constexpr FlightLayout kSessionLayout{kSessionLine};
 
 }  // namespace
 
-std::string SessionLine(const FlightSlot& flight) { return BuildRecord(kSessionLayout, flight, kFieldEnd, true); }
+std::string SessionLine(const FlightSlot& flight) { return BuildRecord(kSessionLineFormat, flight); }
 
 std::optional<FlightSlot> ReadSessionLine(std::string_view line) {
-    std::vector<std::string_view> pieces = SplitAll(line, kFieldEnd);
-    // Every field is followed by "||", so a sound line splits into the fields and an empty
-    // piece after the last "||".
-    if (pieces.size() != kSessionLine.size() + 1 || !pieces.back().empty()) return std::nullopt;
-    return ReadRecord(kSessionLayout, pieces);
+    const Result<std::vector<std::string_view>> fields = SplitFields(line, kSessionLineFormat);
+    if (!fields) return std::nullopt;
+    return ReadRecord(kSessionLineFormat.fields, fields.value());
 }
 
 std::string SessionText(const FlightStore& flights) {
@@ -39,7 +35,7 @@ std::string SessionText(const FlightStore& flights) {
 RecordsPlaced LoadSessionText(std::string_view text, FlightStore& flights) {
     std::vector<std::string_view> lines = SplitAll(text, kLineEnd);
     lines.pop_back();  // the piece after the last CR LF
-    return PlaceRecords(lines, ReadSessionLine, kSessionLayout, flights);
+    return PlaceRecords(lines, ReadSessionLine, kSessionLineFormat.fields, flights);
 }
 
 }  // namespace skua

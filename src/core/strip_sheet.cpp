@@ -23,12 +23,14 @@ constexpr std::array kRowColumns{
     Track, Flightnum, SELCAL, EQPT, None, None, None, WPT1, WPT1Z, FL, Mach, WPT2, WPT2Z, WPT3, None, None, Notes,
 };
 
+constexpr RecordFormat kRowFormat{kRowColumns, "\t", SeparatorPlace::Between};
+
 constexpr std::array kImportFields{Track, Flightnum, WPT1, WPT1Z, FL, Mach, WPT2, WPT2Z, WPT3, SELCAL, Notes};
 constexpr FlightLayout kImportLayout{kImportFields};
 
 }  // namespace
 
-std::string StripSheetRow(const FlightSlot& flight) { return BuildRecord(kRowColumns, flight, "\t", false); }
+std::string StripSheetRow(const FlightSlot& flight) { return BuildRecord(kRowFormat, flight); }
 
 std::string StripSheetText(const FlightStore& flights) {
     std::string text;

@@ -6,6 +6,7 @@
 #include "core/reply_text.h"
 #include "core/text.h"
 #include "core/url_text.h"
+#include "wire/flight_layouts.h"
 #include "wire/split.h"
 #include "ops/oceanic_route_fill.h"
 #include "service_reply.h"
@@ -42,7 +43,7 @@ void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const Wa
     if (prop.StatusCode != kAsyncStatusComplete) return;
     ScreenModel& s = ctx.screen;
     const std::string text = ReplyText(prop.Value);
-    const std::vector<std::string_view> fields = SplitAll(text, "::");
+    const std::vector<std::string_view> fields = SplitAll(text, kRecordSeparator);
     if (fields.size() < kFoundFields) {
         ctx.history.AddAndSelect("MESG/ " + ToUpper(s.txtFlightnum.text) + " not found on VATSIM");
         return;

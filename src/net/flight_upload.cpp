@@ -6,7 +6,7 @@ std::string BuildFlightUpload(const FlightStore& flights) {
     std::string upload;
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         if (!flights.IsHeld(slot)) continue;
-        upload += BuildRecord(kFlightRecord, flights[slot], kFieldSeparator, false);
+        upload += BuildRecord(kFlightRecordFormat, flights[slot]);
         upload += kRecordSeparator;
     }
     return upload;

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/url_text.h"
 #include "core/zulu.h"
+#include "wire/handoff_message.h"
 #include "wire/split.h"
 #include "flight_upload.h"
 #include "ops/open_flight.h"
@@ -49,12 +50,12 @@ void cmdHandoffOK_Click(StationContext& ctx, ctl_AsyncDownload& adlHandoff) {
     const std::string receiver = s.listHandoff.CurrentText();
     if (st.HandoffRecord.empty()) return;
 
-    st.HandoffMessage = std::string(kHandoffCommand) + "||" + st.FacilityID + "||" + receiver + "||" + st.HandoffRecord;
+    st.HandoffMessage = BuildHandoffMessage(st.FacilityID, receiver, st.HandoffRecord);
     adlHandoff.Download(ctx.settings.ServiceBase() + "handoff.php?handoff=" + PercentEncode(Trim(st.HandoffMessage)) +
                         "&auth=" + PercentEncode(s.txtNetworkAuth.text));
 
-    const std::vector<std::string_view> record = SplitAll(st.HandoffRecord, "||");
-    ctx.history.AddAndSelect("HANDOFF/" + std::string(record[0]) + "/" + receiver);
+    const std::string_view callsign = SplitAll(st.HandoffRecord, kFieldSeparator).front();
+    ctx.history.AddAndSelect("HANDOFF/" + std::string(callsign) + "/" + receiver);
     ctx.history.AppendLog(st.HandoffMessage);
     ctx.showAfter = ShowAfter::MainList;
 }
@@ -71,7 +72,7 @@ void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
     }
     // The request itself names the flight and the receiver.
     const std::string message = QueryValue(prop.PropertyName, "handoff");
-    const std::vector<std::string_view> fields = SplitAll(message, "||");
+    const std::vector<std::string_view> fields = SplitAll(message, kFieldSeparator);
     const std::string receiver = fields.size() > 2 ? std::string(fields[2]) : std::string();
     const std::string callsign = fields.size() > kHandoffRecordStart ? std::string(fields[kHandoffRecordStart]) : std::string();
 
@@ -89,7 +90,8 @@ void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
 void ReceiveHandoff(StationContext& ctx, const std::string& line) {
     const std::optional<int> slot = ctx.flights.FirstFreeSlot();
     if (!slot) return;
-    const std::vector<std::string_view> fields = SplitAll(line, "||");
+    // Read as leniently as ever: pieces beyond the message's are not looked at.
+    const std::vector<std::string_view> fields = SplitAll(line, kFieldSeparator);
     if (fields.size() < kHandoffMessagePieces || HasBinaryBytes(line)) return;
     const std::span<const std::string_view> record(fields.begin() + kHandoffRecordStart, fields.end());
     std::optional<FlightSlot> flight = ReadRecord(kFlightRecord, record);

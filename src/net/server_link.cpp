@@ -3,6 +3,7 @@
 #include "core/record_layout.h"
 #include "core/reply_text.h"
 #include "core/url_text.h"
+#include "wire/flight_layouts.h"
 #include "wire/split.h"
 #include "core/version.h"
 #include "flight_upload.h"
@@ -47,14 +48,14 @@ void HandleOnlineList(StationContext& ctx, const std::vector<std::string_view>& 
 bool HandleCommands(StationContext& ctx, const std::vector<std::string>& lines) {
     bool versionNoticeShown = false;
     for (const std::string& line : lines) {
-        const std::vector<std::string_view> fields = SplitAll(line, "||");
+        const std::vector<std::string_view> fields = SplitAll(line, kFieldSeparator);
         if (fields.size() < 2) continue;
         const std::string_view command = fields[0];
         if (command == "AUTH") {
             ctx.screen.txtNetworkAuth.text = std::string(fields[1]);
         } else if (command == "LIST") {
             HandleOnlineList(ctx, fields);
-        } else if (command == "HANDOFF") {
+        } else if (command == kHandoffCommand) {
             ReceiveHandoff(ctx, line);
         } else if (command == "VERSION" && !versionNoticeShown) {
             ctx.history.Add("NEW VERSION OF SOFTWARE IS AVAILABLE");
@@ -70,7 +71,7 @@ bool HandleCommands(StationContext& ctx, const std::vector<std::string>& lines) 
 }
 
 void ShowRefusal(StationContext& ctx, std::string_view firstLine) {
-    const std::vector<std::string_view> fields = SplitAll(firstLine, "||");
+    const std::vector<std::string_view> fields = SplitAll(firstLine, kFieldSeparator);
     const std::string_view reason = fields.size() > 1 ? fields[1] : firstLine;
     ctx.ports.dialogs.Ask({ClipForDisplay(reason, kMessageBytes), "ERROR", DialogButtons::Ok, DialogIcon::Stop});
 }

@@ -4,6 +4,6 @@
 
 namespace skua {
 
-std::string HandoffRecord(const FlightSlot& f) { return BuildRecord(kHandoffRecord, f, kFieldSeparator, true); }
+std::string HandoffRecord(const FlightSlot& f) { return BuildRecord(kHandoffRecordFormat, f); }
 
 }  // namespace skua

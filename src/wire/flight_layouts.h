@@ -23,6 +23,16 @@ using FlightLayout = std::span<const FlightField>;
 inline constexpr std::string_view kFieldSeparator = "||";
 inline constexpr std::string_view kRecordSeparator = "::";
 
+// Where a record's separator stands: between its fields, or after each of them.
+enum class SeparatorPlace : std::uint8_t { Between, AfterEach };
+
+// A record: its fields, and how they are joined.
+struct RecordFormat {
+    FlightLayout fields;
+    std::string_view separator;
+    SeparatorPlace place;
+};
+
 // The flight as it travels between workstations: in every poll's upload (fields joined by
 // "||", each record followed by "::") and inside every handoff.
 inline constexpr std::array kFlightRecord{
@@ -41,6 +51,9 @@ inline constexpr auto kHandoffRecord = [] {
     return fields;
 }();
 
+inline constexpr RecordFormat kFlightRecordFormat{kFlightRecord, kFieldSeparator, SeparatorPlace::Between};
+inline constexpr RecordFormat kHandoffRecordFormat{kHandoffRecord, kFieldSeparator, SeparatorPlace::AfterEach};
+
 // "HANDOFF||" sender "||" receiver "||" then the handoff record: split at "||", the command,
 // the two facilities, the record's fields and the empty piece after the last "||".
 inline constexpr std::string_view kHandoffCommand = "HANDOFF";
@@ -55,5 +68,7 @@ inline constexpr std::array kSessionLine{
     FlightField::SELCAL,       FlightField::OrigDest, FlightField::EQPT,            FlightField::Notes,
     FlightField::HandoffState, FlightField::HandoffFacility, FlightField::HandoffTime,
 };
+
+inline constexpr RecordFormat kSessionLineFormat{kSessionLine, kFieldSeparator, SeparatorPlace::AfterEach};
 
 }  // namespace skua

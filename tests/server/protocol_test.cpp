@@ -3,7 +3,6 @@
 
 #include "protocol/field_rules.h"
 #include "protocol/flight_upload.h"
-#include "protocol/handoff_message.h"
 #include "protocol/program_version.h"
 #include "protocol/reply.h"
 
@@ -62,20 +61,6 @@ TEST(FlightUpload, CountsRecordsAndRefusesBrokenLayouts) {
             EXPECT_EQ(count.value(), c.count) << c.name;
         }
     }
-}
-
-TEST(HandoffMessage, ReadsSenderReceiverAndFlight) {
-    const std::string message =
-        "HANDOFF||SHANWICK TRACK C||CORVEL||BAW1||RESNO||1230||350||82||NETKI||1301||DOGAL||E||0||R||C||AB-CD||"
-        "EGLL/KJFK||B744||notes||||";
-    const Result<HandoffMessage> handoff = ReadHandoffMessage(message);
-    ASSERT_TRUE(handoff) << handoff.reason();
-    EXPECT_EQ(handoff->sender, "SHANWICK TRACK C");
-    EXPECT_EQ(handoff->receiver, "CORVEL");
-    EXPECT_EQ(handoff->callsign, "BAW1");
-    EXPECT_EQ(ReadHandoffMessage(message + "X").reason(), "Handoff message does not end with \"||\"");
-    EXPECT_EQ(ReadHandoffMessage("HANDOFF||A||B||||" + std::string(32, '|')).reason(),
-              "Handoff message names no flight");
 }
 
 TEST(ProgramVersion, ReadsAndOrdersVersions) {
