@@ -94,6 +94,13 @@ TEST_F(OpenFlightTest, KeepsTheFlightAsAHandoffRecord) {
     OpenFlight(ctx, "TST123");
     EXPECT_EQ(ctx.state.HandoffRecord,
               "TST123||5020||1230||350||82||5030||1319||5040||W||0||DCT||A||ABCD||EGLLKJFK||B744||REQ 370||CZQX||");
+
+    // A separator that reached the table some other way cannot break the record.
+    f.Notes = "REQ||370";
+    f.HandoffFacility = "CZQX::";
+    OpenFlight(ctx, "TST123");
+    EXPECT_EQ(ctx.state.HandoffRecord,
+              "TST123||5020||1230||350||82||5030||1319||5040||W||0||DCT||A||ABCD||EGLLKJFK||B744||REQ 370||CZQX ||");
 }
 
 TEST_F(OpenFlightTest, UnknownCallsignChangesOnlyTheEntryMode) {
