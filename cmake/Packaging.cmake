@@ -28,10 +28,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "SKUA developers <skua@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Depends: what the programs' shared libraries come from, and what they load without
-# linking it (the display plugins, the fallback fixed-pitch font).
+# linking it (the display plugins, the icon engine that draws the SVG icon, the fallback
+# fixed-pitch font).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_WORKSTATION_PACKAGE_NAME skua)
-set(CPACK_DEBIAN_WORKSTATION_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_WORKSTATION_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core")
 string(CONCAT CPACK_COMPONENT_WORKSTATION_DESCRIPTION
     "Oceanic air traffic control workstation for a flight-simulation network\n"
     " One controller's North Atlantic sector: flight strips, clearances, position reports\n"

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "commands/commands.h"
+#include "core/version.h"
 #include "feed/feed_source.h"
 #include "feed/waypoint_fix_finder.h"
 #include "http/http_server.h"
@@ -66,7 +67,7 @@ Result<ServeSettings> ReadServeSettings(const CommandLine& line) {
     if (!port || *port < 0 || *port > 65535 || *port != static_cast<int>(*port))
         return Failure{"--port needs a port number"};
     options.port = static_cast<int>(*port);
-    const std::optional<ProgramVersion> newest = ParseProgramVersion(line.Option("newest-version", "1.1.309"));
+    const std::optional<ProgramVersion> newest = ParseProgramVersion(line.Option("newest-version", VersionText()));
     if (!newest) return Failure{"--newest-version needs a version such as 1.1.309"};
     config.newestVersion = *newest;
     const std::optional<double> rate = NumberOption(line, "token-rate", "10");

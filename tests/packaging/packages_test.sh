@@ -24,7 +24,7 @@ for path in /usr/bin/skua /usr/share/applications/skua.desktop /usr/share/icons/
             /usr/share/doc/skua/copyright; do
   holds "$workstation" "$path"
 done
-for dependency in qt6-qpa-plugins fonts-dejavu-core libqt6widgets6 libqt6network6; do
+for dependency in qt6-qpa-plugins libqt6svg6 fonts-dejavu-core libqt6widgets6 libqt6network6; do
   depends_on "$workstation" "$dependency"
 done
 
@@ -41,7 +41,7 @@ if dpkg-deb -I "$host" postinst | grep -Eq "systemctl (enable|start)"; then
   fail "the host must not be enabled or started before a controller is added"
 fi
 
-# The desktop entry and the unit are what their tools accept.
+# The unit restarts on failure as the service's own user; the desktop entry has a menu category.
 unit=$(mktemp -d)
 dpkg-deb -x "$host" "$unit"
 grep -q '^Restart=on-failure$' "$unit/lib/systemd/system/skua-server.service" || fail "the unit does not restart on failure"
