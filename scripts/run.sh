@@ -47,7 +47,11 @@ touch "$shared/users/$$"
 
 workstation_pid=""
 finish() {
-  [ -n "$workstation_pid" ] && kill "$workstation_pid" 2>/dev/null || true
+  # Stopped, the workstation closes its window as the controller would (it asks whether to
+  # save the session); the host stays until it has closed.
+  if [ -n "$workstation_pid" ] && kill "$workstation_pid" 2>/dev/null; then
+    wait "$workstation_pid" 2>/dev/null || true
+  fi
   rm -f "$shared/users/$$"
   # Entries of run.sh processes that are gone (killed without a chance to clean up) do
   # not keep the host alive.

@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "qt_ports.h"
+#include "stop_request.h"
 
 int main(int argc, char* argv[]) {
     const QString workingFolder = skua::app::WorkingFolderFromCommandLine(argc, argv);
@@ -20,5 +21,8 @@ int main(int argc, char* argv[]) {
     ports.dialogs.SetParent(&window);
     window.Start();
     window.show();
+    // Stopped from outside, the window closes as when the controller closes it.
+    skua::app::StopRequest stop;
+    QObject::connect(&stop, &skua::app::StopRequest::requested, &window, &QWidget::close);
     return app.exec();
 }
