@@ -6,7 +6,7 @@
 # PostgreSQL refuses to run as root, so as root the server runs as the user nobody.
 set -euo pipefail
 action=$1
-state=$2
+state=$(realpath -m "$2")  # the script works from /
 bin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 as_server=()
 [ "$(id -u)" -eq 0 ] && as_server=(runuser -u nobody --)
