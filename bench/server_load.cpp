@@ -158,6 +158,9 @@ struct Ledger {
     int misrouted = 0;
     int unexpectedErrors = 0;
     std::string firstError;
+    // Handoff requests sent and not yet answered: the drain waits for them too, so that a
+    // handoff acknowledged just as the run ends is still polled for.
+    std::atomic<int> handoffsUnderWay{0};
 
     int Lost() {
         std::lock_guard lock(mutex);
@@ -167,6 +170,18 @@ struct Ledger {
 };
 
 enum Phase { kRunning, kDraining, kStopped };
+
+// Counts a handoff request under way for as long as it lives.
+class UnderWay {
+public:
+    explicit UnderWay(std::atomic<int>& count) : m_count(count) { ++m_count; }
+    ~UnderWay() { --m_count; }
+    UnderWay(const UnderWay&) = delete;
+    UnderWay& operator=(const UnderWay&) = delete;
+
+private:
+    std::atomic<int>& m_count;
+};
 
 struct WorkerStats {
     std::vector<double> pollMs;
@@ -241,6 +256,10 @@ void Work(const Options& options, const std::vector<int>& ports, std::vector<Con
                 }
             }
             if (phase != kRunning || ++me.polls % options.handoffEvery != 0) continue;
+            // Counted before the phase is read again: either the drain sees it, or it sees
+            // the drain and sends nothing.
+            const UnderWay underWay(ledger.handoffsUnderWay);
+            if (phase != kRunning) continue;
             const std::size_t to =
                 (i + 1 + static_cast<std::size_t>(me.polls) % (controllers.size() - 1)) % controllers.size();
             const std::string callsign = "H" + std::to_string(handoffSequence++);
@@ -387,7 +406,7 @@ int main(int argc, char** argv) {
 
     phase = kDraining;
     const auto drainEnd = SteadyClock::now() + std::chrono::seconds(15);
-    while (ledger.Lost() > 0 && SteadyClock::now() < drainEnd)
+    while ((ledger.handoffsUnderWay > 0 || ledger.Lost() > 0) && SteadyClock::now() < drainEnd)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     phase = kStopped;
     for (std::thread& t : workers) t.join();
