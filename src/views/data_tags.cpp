@@ -1,5 +1,6 @@
 #include "data_tags.h"
 
+#include "flight_colour.h"
 #include "plot_colours.h"
 
 namespace skua {
@@ -27,13 +28,14 @@ void DataTag_MouseDown(StationContext& ctx, PlotModel& plot, int slot, int butto
     if (button != kLeftButton) return;
 
     if (st.DragSlot != -1) {
-        plot.flights.Of(st.DragSlot, ctx.flights).tag.textColour = kSymbolColour;
-        RecolourSymbol(plot, st.DragSlot, kSymbolColour);
+        const uint32_t colour = FlightColourNow(ctx, ctx.flights[st.DragSlot], false);
+        plot.flights.Of(st.DragSlot, ctx.flights).tag.textColour = colour;
+        RecolourSymbol(plot, st.DragSlot, colour);
     }
     FlightOnPlot& onPlot = plot.flights.Of(slot, ctx.flights);
     onPlot.tag.opaque = true;
     plot.stack.SendToBack(slot);
-    onPlot.tag.textColour = kSelectedColour;
+    onPlot.tag.textColour = FlightColourNow(ctx, ctx.flights[slot], true);
     st.DragStartX = onPlot.tagCorner.x;
     st.DragStartY = onPlot.tagCorner.y;
     st.DragSlot = slot;
@@ -76,7 +78,7 @@ void picPlot_MouseMove(StationContext& ctx, PlotModel& plot, int buttons, PlotPo
     onPlot.tag.top = corner.y;
     if (FlightSymbol* symbol = plot.picture.SymbolOf(s)) {
         symbol->leaderEnd = {corner.x + half.x, corner.y + half.y};
-        symbol->colour = kSelectedColour;
+        symbol->colour = FlightColourNow(ctx, ctx.flights[s], true);
     }
     ++plot.revision;
 }

@@ -3,7 +3,7 @@
 #include "core/text.h"
 #include "core/zulu.h"
 #include "nav/nat_track.h"
-#include "nav/overdue_reports.h"
+#include "flight_colour.h"
 #include "plot_colours.h"
 #include "core/view_area.h"
 
@@ -36,10 +36,8 @@ void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& proj
     tag.left = corner.x;
     tag.top = corner.y;
 
-    // An overdue report outweighs the selection; a conflict outweighs both on the tag.
-    const uint32_t colour = IsOverdue(f, utc, ctx.settings.overdueMinutes) ? kOverdueColour
-                            : slot == ctx.state.DragSlot                    ? kSelectedColour
-                                                                            : kSymbolColour;
+    // A conflict outweighs every other colour on the tag.
+    const uint32_t colour = FlightColour(ctx, f, utc, slot == ctx.state.DragSlot);
     const bool conflict = f.Conflicts > 0;
     tag.textColour = conflict ? kConflictColour : colour;
     plot.picture.symbols.push_back({slot, at, colour, conflict, {corner.x + half.x, corner.y + half.y}});

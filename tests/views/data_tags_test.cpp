@@ -69,6 +69,19 @@ TEST_F(DataTagsTest, PressingAnotherTagMovesTheSelection) {
     EXPECT_EQ(plot.stack.BackToFront()[999], 999);
 }
 
+TEST_F(DataTagsTest, AnOverdueFlightStaysMagentaWhilePressedAndAfterAnotherIsPressed) {
+    ctx.flights[0].WPT2Z = "1405";  // overdue at 1415
+    DataTag_MouseDown(ctx, plot, 0, kLeftButton);
+    EXPECT_EQ(OnPlot(0).tag.textColour, kOverdueColour);
+    picPlot_MouseMove(ctx, plot, kLeftButton, {100, 100});
+    EXPECT_EQ(plot.picture.SymbolOf(0)->colour, kOverdueColour);
+
+    DataTag_MouseDown(ctx, plot, 1, kLeftButton);
+    EXPECT_EQ(OnPlot(0).tag.textColour, kOverdueColour);
+    EXPECT_EQ(plot.picture.SymbolOf(0)->colour, kOverdueColour);
+    EXPECT_EQ(OnPlot(1).tag.textColour, kSelectedColour);
+}
+
 TEST_F(DataTagsTest, OtherButtonsHoldTheTagButNeitherSelectNorReadOut) {
     const size_t before = HistorySize();
     DataTag_MouseDown(ctx, plot, 0, kRightButton);
