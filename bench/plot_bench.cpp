@@ -86,6 +86,17 @@ void BM_PlotRedrawWithEveryTagChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotRedrawWithEveryTagChanged)->Unit(benchmark::kMillisecond);
 
+// Worse still: every tag holds a text never drawn before (each flight its own level, new at
+// every redraw), so nothing laid out earlier can be used again.
+void BM_PlotRedrawWithEveryTagNew(benchmark::State& state) {
+    int frame = 0;
+    Redraws(state, true, [&frame](FlightStore& flights) {
+        ++frame;
+        for (int slot = 0; slot < kScannedSlots; ++slot) flights[slot].FL = std::to_string(frame * 1000 + slot);
+    });
+}
+BENCHMARK(BM_PlotRedrawWithEveryTagNew)->Unit(benchmark::kMillisecond);
+
 // The model alone, without painting.
 void BM_PlotModelRedraw1000Flights(benchmark::State& state) { Redraws(state, false, MoveEveryFlight); }
 BENCHMARK(BM_PlotModelRedraw1000Flights)->Unit(benchmark::kMillisecond);

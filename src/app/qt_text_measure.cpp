@@ -1,12 +1,18 @@
 #include "qt_text_measure.h"
 
+#include <algorithm>
+
+#include "core/flight_store.h"
 #include "terminal_font.h"
 
 namespace skua::app {
 
 namespace {
 constexpr double kTagPointSize = 8;
-}
+constexpr std::string_view kLineEnd = "\r\n";
+// Three lines for every tag of a full plot, and room for the lines they change to.
+constexpr size_t kLineWidthsKept = 4 * kScannedSlots;
+}  // namespace
 
 QFont TagFont() { return TerminalFont(kTagPointSize); }
 
@@ -16,10 +22,40 @@ QSize QtTextMeasure::Size(const std::string& text) {
     } else if (text == m_lastText) {
         return m_lastSize;
     }
-    const QString lines = QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    int width = 0;
+    size_t lines = 0;
+    const std::string_view all = text;
+    for (size_t start = 0;; ++lines) {
+        const size_t end = all.find(kLineEnd, start);
+        width = std::max(width, LineWidth(all.substr(start, end - start)));
+        if (end == std::string_view::npos) break;
+        start = end + kLineEnd.size();
+    }
     m_lastText = text;
-    m_lastSize = m_metrics->boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, lines).size();
+    m_lastSize = {width, LinesHeight(lines + 1)};
     return m_lastSize;
+}
+
+int QtTextMeasure::LineWidth(std::string_view line) {
+    if (const auto it = m_lineWidths.find(std::string(line)); it != m_lineWidths.end()) return it->second;
+    if (m_lineWidths.size() >= kLineWidthsKept) m_lineWidths.clear();
+    const int width = Bounds(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))).width();
+    m_lineWidths.emplace(line, width);
+    return width;
+}
+
+int QtTextMeasure::LinesHeight(size_t lines) {
+    if (m_linesHeights.size() <= lines) m_linesHeights.resize(lines + 1, 0);
+    int& height = m_linesHeights[lines];
+    if (height == 0) {
+        const QString sample = QStringLiteral("X\n").repeated(static_cast<qsizetype>(lines)).chopped(1);
+        height = Bounds(sample).height();
+    }
+    return height;
+}
+
+QRect QtTextMeasure::Bounds(const QString& text) const {
+    return m_metrics->boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 int QtTextMeasure::Width(const std::string& text) { return Size(text).width(); }

@@ -46,6 +46,21 @@ TEST(QtTextMeasure, MeasuresTagsInTheFixedPitchFace) {
     EXPECT_GT(measure.Height("BAW12\r\nF350\r\nM082"), 2 * measure.Height("BAW12"));
 }
 
+TEST(QtTextMeasure, MeasuresLineByLineExactlyAsTheWholeTextIsLaidOut) {
+    test::GuiApp();
+    app::RegisterTerminalFont(QStringLiteral("/nonexistent"));
+    const QFontMetrics metrics(app::TagFont());
+    app::QtTextMeasure measure;
+    for (const std::string text : {"", "BAW12", "BAW12\r\n350<M82", "BAW12\r\n350<M82\r\nB744 EGLLKJFK",
+                                   "A\r\n\r\nLONGEST LINE", "TRAILING\r\n", "\r\n", " LEADING AND TRAILING ",
+                                   "\xC3\x89" "CLAIR\r\nF350"}) {
+        const QString lines = QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QSize whole = metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, lines).size();
+        EXPECT_EQ(measure.Width(text), whole.width()) << text;
+        EXPECT_EQ(measure.Height(text), whole.height()) << text;
+    }
+}
+
 TEST(QtRandom, DrawsLieInTheUnitInterval) {
     app::QtRandom random;
     for (int i = 0; i < 1000; ++i) {
