@@ -46,8 +46,8 @@ std::optional<std::string> FacilityHeldByOther(Transaction& tx, std::string_view
 
 std::vector<std::string> FacilitiesOnLine(Transaction& tx, std::int64_t since, std::int64_t nowSeconds, int limit) {
     Statement s = tx.Prepare(
-        "SELECT DISTINCT facility FROM sessions WHERE last_seen >= ?1 AND ended = 0 AND expires_at > ?2"
-        " ORDER BY facility LIMIT ?3");
+        "SELECT DISTINCT facility FROM sessions WHERE last_seen >= ?1 AND ended = 0 AND kill_requested = 0"
+        " AND expires_at > ?2 ORDER BY facility LIMIT ?3");
     s.Bind(1, since).Bind(2, nowSeconds).Bind(3, static_cast<std::int64_t>(limit));
     std::vector<std::string> facilities;
     while (s.Step()) facilities.push_back(s.Text(0));
@@ -56,7 +56,8 @@ std::vector<std::string> FacilitiesOnLine(Transaction& tx, std::int64_t since, s
 
 bool IsOnLine(Transaction& tx, std::string_view facility, std::int64_t since, std::int64_t nowSeconds) {
     Statement s = tx.Prepare(
-        "SELECT 1 FROM sessions WHERE facility = ?1 AND ended = 0 AND last_seen >= ?2 AND expires_at > ?3 LIMIT 1");
+        "SELECT 1 FROM sessions WHERE facility = ?1 AND ended = 0 AND kill_requested = 0 AND last_seen >= ?2"
+        " AND expires_at > ?3 LIMIT 1");
     s.Bind(1, facility).Bind(2, since).Bind(3, nowSeconds);
     return s.Step();
 }

@@ -40,6 +40,7 @@ void EndSession(Transaction& tx, std::int64_t id);
 std::optional<std::string> FacilityHeldByOther(Transaction& tx, std::string_view facility, std::string_view controller,
                                                std::int64_t since, std::int64_t nowSeconds);
 // Facility ids of the live sessions heard from at or after `since`, sorted, at most `limit`.
+// A session the operator has killed is not on line, though its KILL line still waits for it.
 std::vector<std::string> FacilitiesOnLine(Transaction& tx, std::int64_t since, std::int64_t nowSeconds, int limit);
 bool IsOnLine(Transaction& tx, std::string_view facility, std::int64_t since, std::int64_t nowSeconds);
 // Live sessions of `controller` heard from at or after `since`, at facilities other than

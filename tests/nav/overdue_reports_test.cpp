@@ -1,5 +1,6 @@
 #include "nav/overdue_reports.h"
 
+#include "core/session_file.h"
 #include "nav_fixture.h"
 
 namespace skua {
@@ -64,7 +65,9 @@ using OverdueAlertsTest = test::NavFixture;
 
 TEST_F(OverdueAlertsTest, OneLinePerFlightAndEstimate) {
     FlightStore flights;
-    flights[4] = Held("1235");  // as a session loads it
+    // Saved while the flight was held, loaded after its estimate has passed.
+    LoadSessionText(SessionLine(Held("1235")) + "\r\n\r\n", flights);
+    ASSERT_EQ(flights[0].Flightnum, "BAW12");
     OverdueAlerts alerts;
     alerts.Check(flights, history, At(12, 40), 3);
     ASSERT_EQ(historyList.lines.size(), 1u);
@@ -76,9 +79,9 @@ TEST_F(OverdueAlertsTest, OneLinePerFlightAndEstimate) {
     EXPECT_EQ(historyList.lines.size(), 1u) << "still overdue: no second line";
 
     // The report moves the flight on: the alert ends by itself.
-    flights[4].WPT1 = "5030";
-    flights[4].WPT2 = "5040";
-    flights[4].WPT2Z = "1330";
+    flights[0].WPT1 = "5030";
+    flights[0].WPT2 = "5040";
+    flights[0].WPT2Z = "1330";
     alerts.Check(flights, history, At(12, 52), 3);
     EXPECT_EQ(historyList.lines.size(), 1u);
     alerts.Check(flights, history, At(13, 33), 3);

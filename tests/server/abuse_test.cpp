@@ -212,7 +212,7 @@ TEST_P(AbuseTest, NoRefusalReadsAsAnAcceptedHandoff) {
 
 TEST_P(AbuseTest, AKillEndsTheSessionsRightsAtOnceAndIsToldAtTheNextPoll) {
     const std::string alice = host.TokenFor("alice", kShanwick);
-    host.TokenFor("bob", kGander);
+    const std::string bob = host.TokenFor("bob", kGander);
     {
         Transaction tx = host.db->Begin();
         RequestKill(tx, kShanwick, host.clock.NowSeconds());
@@ -220,6 +220,10 @@ TEST_P(AbuseTest, AKillEndsTheSessionsRightsAtOnceAndIsToldAtTheNextPoll) {
     }
     EXPECT_EQ(host.Handoff(alice, HandoffMessageFor(kShanwick, kGander, "BAW1")).body,
               "ERROR||Disconnected by the operator||\n");
+    // Nobody is offered the killed facility, nor can hand it a flight that would wait there.
+    EXPECT_EQ(host.Poll(bob, kGander).body, "LIST||" + std::string(kGander) + "||\n");
+    EXPECT_EQ(host.Handoff(bob, HandoffMessageFor(kGander, kShanwick, "BAW2")).body,
+              "ERROR||" + std::string(kShanwick) + " is not on line||\n");
     EXPECT_EQ(host.Poll(alice, kShanwick).body, "KILL||\n");
 }
 
