@@ -15,6 +15,8 @@
 namespace skua::server {
 namespace {
 
+// Ended sessions and delivered handoffs are kept a day (for the operator's questions), then
+// forgotten.
 constexpr std::int64_t kKeepEndedSessionsSeconds = 24 * 3600;
 
 enum class PasswordVerdict { Accepted, Refused, NotChecked };
@@ -120,6 +122,7 @@ Response SignOn(HostContext& ctx, const QueryParams& params, const Request& requ
         StartSession(
             tx, NewSession{digest, name, facility, request.peerAddress, now, now + ctx.config.sessionMinutes * 60});
         PurgeSessions(tx, now - kKeepEndedSessionsSeconds);
+        PurgeDeliveredHandoffs(tx, now - kKeepEndedSessionsSeconds);
         ForgetStaleOffers(tx, now - ctx.config.offerTimeoutSeconds);
         RemoveEndedUploads(tx, now);
         onLine = FacilitiesOnLine(tx, onLineSince, now, ctx.config.listLimit);

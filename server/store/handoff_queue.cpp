@@ -79,6 +79,10 @@ void ConfirmOffer(Transaction& tx, std::int64_t offer, std::int64_t nowSeconds) 
     tx.Prepare("DELETE FROM offers WHERE id = ?1").Bind(1, offer).Run();
 }
 
+void PurgeDeliveredHandoffs(Transaction& tx, std::int64_t deliveredBefore) {
+    tx.Prepare("DELETE FROM handoffs WHERE state = 2 AND delivered_at < ?1").Bind(1, deliveredBefore).Run();
+}
+
 void ReleaseOffer(Transaction& tx, std::int64_t offer) {
     tx.Prepare("UPDATE handoffs SET state = 0, offer = NULL WHERE offer = ?1 AND state = 1").Bind(1, offer).Run();
     tx.Prepare("DELETE FROM offers WHERE id = ?1").Bind(1, offer).Run();

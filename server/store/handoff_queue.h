@@ -43,6 +43,9 @@ void ReleaseOffer(Transaction& tx, std::int64_t offer);
 // An instance starting again can settle none of the offers it made before: they wait
 // again. Other instances' offers are theirs to settle.
 void ReleaseOffersOf(Transaction& tx, std::string_view instance);
+// Forgets the handoffs delivered before `deliveredBefore`: their receivers have them, and
+// nothing reads a delivered handoff again, so the queue does not grow without end.
+void PurgeDeliveredHandoffs(Transaction& tx, std::int64_t deliveredBefore);
 // Forgets the offers made before `staleBefore` by an instance that never came back (their
 // handoffs wait again from the receiver's next poll).
 void ForgetStaleOffers(Transaction& tx, std::int64_t staleBefore);

@@ -226,6 +226,27 @@ TEST_P(HandoffTest, QueuedHandoffsWaitForTheReceiverToSignOnAgain) {
     EXPECT_EQ(HandoffLinesOf(host.Poll(again, kGander)).size(), 1u);
 }
 
+TEST_P(HandoffTest, DeliveredHandoffsAreForgottenADayLaterAndWaitingOnesKept) {
+    const auto handoffsKept = [this] {
+        Transaction tx = host.db->Begin();
+        Statement s = tx.Prepare("SELECT count(*) FROM handoffs");
+        return s.Step() ? s.Int(0) : -1;
+    };
+    EXPECT_EQ(host.Handoff(alice, HandoffMessageFor(kShanwick, kGander, "BAW1")).body, "RXOK||\n");
+    Response delivered = host.Poll(bob, kGander);
+    ASSERT_EQ(HandoffLinesOf(delivered).size(), 1u);
+    delivered.onDelivered(true);
+    EXPECT_EQ(host.Handoff(alice, HandoffMessageFor(kShanwick, kGander, "BAW2")).body, "RXOK||\n");
+
+    host.clock.AdvanceSeconds(23 * 3600);
+    host.TokenFor("alice", kShanwick);
+    EXPECT_EQ(handoffsKept(), 2);
+    host.clock.AdvanceSeconds(2 * 3600);
+    const std::string again = host.TokenFor("bob", kGander);
+    EXPECT_EQ(handoffsKept(), 1);
+    EXPECT_THAT(HandoffLinesOf(host.Poll(again, kGander)), ElementsAre(HandoffMessageFor(kShanwick, kGander, "BAW2")));
+}
+
 TEST_P(HandoffTest, BetaReportsNeedATokenAndAreLimitedPerHour) {
     const std::string report = "1.1.309 The TQL button stays red\r\nafter accepting.";
     EXPECT_EQ(host.Get("betareport.php", Query({{"report", report}})).body, "ERROR||auth missing||\n");
