@@ -4,6 +4,7 @@
 #include <QPolygon>
 
 #include "views/plot_colours.h"
+#include "wire/split.h"
 
 namespace skua::app {
 
@@ -12,7 +13,6 @@ namespace {
 // Three lines for every tag of a full plot, and room for the lines of the levels and
 // Mach numbers they change to.
 constexpr size_t kLaidOutLinesKept = 4 * kScannedSlots;
-constexpr std::string_view kLineEnd = "\r\n";
 
 QColor Rgb(uint32_t rgb) { return QColor::fromRgb(rgb); }
 
@@ -57,13 +57,7 @@ const std::vector<const QStaticText*>& PlotPainter::Lines(int slot, const std::s
     }
     prepared.caption = caption;
     prepared.lines.clear();
-    const std::string_view text = caption;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(kLineEnd, start);
-        prepared.lines.push_back(&LaidOut(text.substr(start, end - start)));
-        if (end == std::string_view::npos) break;
-        start = end + kLineEnd.size();
-    }
+    for (const std::string_view line : SplitAll(caption, kTagLineEnd)) prepared.lines.push_back(&LaidOut(line));
     return prepared.lines;
 }
 

@@ -4,12 +4,12 @@
 
 #include "core/flight_store.h"
 #include "terminal_font.h"
+#include "wire/split.h"
 
 namespace skua::app {
 
 namespace {
 constexpr double kTagPointSize = 8;
-constexpr std::string_view kLineEnd = "\r\n";
 // Three lines for every tag of a full plot, and room for the lines they change to.
 constexpr size_t kLineWidthsKept = 4 * kScannedSlots;
 }  // namespace
@@ -22,17 +22,11 @@ QSize QtTextMeasure::Size(const std::string& text) {
     } else if (text == m_lastText) {
         return m_lastSize;
     }
+    const std::vector<std::string_view> lines = SplitAll(text, kTagLineEnd);
     int width = 0;
-    size_t lines = 0;
-    const std::string_view all = text;
-    for (size_t start = 0;; ++lines) {
-        const size_t end = all.find(kLineEnd, start);
-        width = std::max(width, LineWidth(all.substr(start, end - start)));
-        if (end == std::string_view::npos) break;
-        start = end + kLineEnd.size();
-    }
+    for (const std::string_view line : lines) width = std::max(width, LineWidth(line));
     m_lastText = text;
-    m_lastSize = {width, LinesHeight(lines + 1)};
+    m_lastSize = {width, LinesHeight(lines.size())};
     return m_lastSize;
 }
 

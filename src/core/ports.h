@@ -2,6 +2,7 @@
 // The small interfaces through which the core reaches the outside world. The Qt layer
 // implements each one; the tests put fakes in their place.
 #include <string>
+#include <string_view>
 
 #include "date_time.h"
 #include "download_port.h"
@@ -44,6 +45,9 @@ public:
     virtual ~RandomSource() = default;
     virtual double Next() = 0;
 };
+
+// Between the lines of a data tag's text.
+inline constexpr std::string_view kTagLineEnd = "\r\n";
 
 // Width and height in plot pixels of a (possibly multi-line) data tag text.
 class TextMeasure {

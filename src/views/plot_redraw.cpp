@@ -47,12 +47,12 @@ void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& proj
 
 void BuildTagCaption(const FlightSlot& f, std::string& caption) {
     caption.assign(f.Flightnum);
-    caption += "\r\n";
+    caption += kTagLineEnd;
     caption += f.FL;
     caption += f.EastWest == "W" ? "<M" : ">M";
     caption += f.Mach;
     if (f.EQPT.empty() && f.OrigDest.empty()) return;
-    caption += "\r\n";
+    caption += kTagLineEnd;
     caption += f.EQPT;
     caption += ' ';
     caption += f.OrigDest;
