@@ -255,14 +255,15 @@ bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
         case Key::Enter: {
             if (const auto line = m_openLine.find(focusedControl);
                 line != m_openLine.end() && line->second.list->current >= 0) {
-                line->second.open();
+                Handle(line->second.open);
                 return true;
             }
             // In the scratchpad Enter also starts a new line there.
             const bool consumed = focusedControl != m_ctx.screen.txt_scratchpad.name;
-            if (m_ctx.state.EntryMode == EntryMode::New) cmdNewFlightPlan_Click(m_ctx, m_resolver);
-            else if (m_ctx.state.EntryMode == EntryMode::Edit) cmdPositionReport_Click(m_ctx, m_resolver);
-            ShowWhatRulesAskFor();
+            Handle([this] {
+                if (m_ctx.state.EntryMode == EntryMode::New) cmdNewFlightPlan_Click(m_ctx, m_resolver);
+                else if (m_ctx.state.EntryMode == EntryMode::Edit) cmdPositionReport_Click(m_ctx, m_resolver);
+            });
             return consumed;
         }
         case Key::Escape:
