@@ -1,7 +1,5 @@
 #include "feed/search_reply.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "core/latin1.h"
@@ -30,10 +28,6 @@ std::string Join(const std::vector<std::string>& fields) {
     return Utf8ToLatin1(body) + "\n";
 }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
 }  // namespace
 
 std::string AltitudeFeet(std::string_view filed) {
@@ -42,7 +36,7 @@ std::string AltitudeFeet(std::string_view filed) {
     const bool flightLevel = level.starts_with("FL");
     if (flightLevel) level.remove_prefix(2);
     constexpr std::size_t kLevelDigits = 3;
-    if (AllDigits(level) && (flightLevel || level.size() <= kLevelDigits)) return std::string(level) + "00";
+    if (IsAllDigits(level) && (flightLevel || level.size() <= kLevelDigits)) return std::string(level) + "00";
     return text;
 }
 

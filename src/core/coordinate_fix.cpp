@@ -11,8 +11,6 @@ namespace {
 constexpr int kMaxLatDeg = 90;
 constexpr int kMinutesPerDegree = 60;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The two digits of `text` at `at`, already known to be digits.
 int TwoDigits(std::string_view text, size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
 

@@ -156,7 +156,7 @@ bool IsNumeric(std::string_view text) {
 }
 
 bool IsAllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 std::string ToUpper(std::string_view text) {

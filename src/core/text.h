@@ -24,6 +24,8 @@ double LeadingNumber(std::string_view text);
 
 // True when the whole text (after blanks) is one number, as a spreadsheet would accept it.
 bool IsNumeric(std::string_view text);
+// True for the digits 0 to 9, whatever the locale.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // True when the text is one or more of the digits 0 to 9 and nothing else.
 bool IsAllDigits(std::string_view text);
 
