@@ -47,8 +47,8 @@ touch "$shared/users/$$"
 
 workstation_pid=""
 finish() {
-  # Stopped, the workstation closes its window as the controller would (it asks whether to
-  # save the session); the host stays until it has closed.
+  # Stopped, the workstation closes without asking (it saves the session when its flights
+  # changed); the host stays until it has closed.
   if [ -n "$workstation_pid" ] && kill "$workstation_pid" 2>/dev/null; then
     wait "$workstation_pid" 2>/dev/null || true
   fi

@@ -1,6 +1,7 @@
 // The workstation program: one window, run until the controller closes it.
 #include <QApplication>
 #include <QIcon>
+#include <optional>
 
 #include "command_line.h"
 #include "main_window.h"
@@ -19,10 +20,17 @@ int main(int argc, char* argv[]) {
     skua::app::QtPorts ports;
     skua::app::MainWindow window(ports.ports(), workingFolder.toStdString(), skua::app::ProgramDataFolder());
     ports.dialogs.SetParent(&window);
-    window.Start();
-    window.show();
-    // Stopped from outside, the window closes as when the controller closes it.
+    // Stopped from outside, nobody may be there to answer the closing question: the
+    // program saves what changed and ends, even with a message box open (the start-up
+    // question included).
+    std::optional<int> stopped;
     skua::app::StopRequest stop;
-    QObject::connect(&stop, &skua::app::StopRequest::requested, &window, &QWidget::close);
+    QObject::connect(&stop, &skua::app::StopRequest::requested, &window, [&] {
+        stopped = window.StopFromOutside();
+        QCoreApplication::exit(*stopped);
+    });
+    window.Start();
+    if (stopped) return *stopped;
+    window.show();
     return app.exec();
 }

@@ -116,6 +116,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+int MainWindow::StopFromOutside() {
+    bool saved = true;
+    m_binding->Dispatch([&] { saved = m_ws.Form_StopFromOutside(); });
+    m_timer1->stop();
+    m_timerServer->stop();
+    return saved ? 0 : 1;
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) m_ws.screen().minimised = isMinimized();

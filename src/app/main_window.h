@@ -31,6 +31,9 @@ public:
     // One tick of the clock: skipped while a handler waits on a message box.
     void Tick();
     void ServerTick();
+    // Closing on a stop from outside: no question, the session saved when it changed and
+    // the clock stopped. Returns the program's exit status: non-zero when the save failed.
+    int StopFromOutside();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

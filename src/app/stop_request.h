@@ -1,8 +1,7 @@
 #pragma once
 // A request to stop the program from outside (SIGTERM, or SIGINT where it is not ignored:
 // a session ending, run.sh stopped), turned into a Qt signal on the event loop, so that the
-// window closes the usual way and the controller is asked whether to save the session
-// instead of losing the flights.
+// program can save the flights before it ends instead of losing them.
 #include <QObject>
 
 class QSocketNotifier;

@@ -3,6 +3,7 @@
 // shared window state, the history and log, and the ports to the outside world. Each part
 // of the workstation takes it by reference; nothing here is global.
 #include <filesystem>
+#include <string>
 
 #include "flight_store.h"
 #include "history_log.h"
@@ -32,6 +33,9 @@ struct StationContext {
     HistoryLog history;
     Settings settings;  // set by the window before start-up
     ShowAfter showAfter = ShowAfter::Nothing;
+    // The session file's text for the table as start-up left it or as last saved, to tell
+    // whether there is anything to save.
+    std::string savedSession;
 
     std::filesystem::path ResourcesFolder() const { return folder / "resources"; }
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/latin1.h"
 #include "core/session_file.h"
@@ -69,36 +70,69 @@ void LoadFlights(StationContext& ctx, const char* fileName, RecordsPlaced (*load
     ctx.showAfter = ShowAfter::MainList;
 }
 
-}  // namespace
+// What a save did: whether the session file is on disk, and what went wrong, in words.
+struct SaveOutcome {
+    bool sessionSaved = false;
+    std::vector<std::string> problems;
+};
 
-bool SaveSession(StationContext& ctx) {
+// Writes both files, creating the "resources" folder when missing, and remembers the
+// table as saved once the session file is.
+SaveOutcome WriteSessionFiles(StationContext& ctx) {
     const std::filesystem::path folder = ctx.ResourcesFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        Tell(ctx, "The session was not saved: the folder \"resources\" cannot be created (" + ec.message() + ").",
-             kSaveTitle);
-        return false;
-    }
-    const Status session = Write(folder / kSessionFile, SessionText(ctx.flights));
+    if (ec)
+        return {false,
+                {"The session was not saved: the folder \"resources\" cannot be created (" + ec.message() + ")."}};
+    SaveOutcome outcome;
+    std::string sessionText = SessionText(ctx.flights);
+    const Status session = Write(folder / kSessionFile, sessionText);
     const Status sheet = Write(folder / kStripSheet, StripSheetText(ctx.flights));
     if (!session)
-        Tell(ctx, "The session was not saved: " + Shown(kSessionFile) + " cannot be written (" + session.reason() +
-                      "). The previous session file is unchanged.", kSaveTitle);
+        outcome.problems.push_back("The session was not saved: " + Shown(kSessionFile) + " cannot be written (" +
+                                   session.reason() + "). The previous session file is unchanged.");
     if (!sheet)
-        Tell(ctx, "The strip sheet " + Shown(kStripSheet) + " cannot be written (" + sheet.reason() +
-                      "). The previous strip sheet is unchanged.", kSaveTitle);
-    if (!session) return false;
+        outcome.problems.push_back("The strip sheet " + Shown(kStripSheet) + " cannot be written (" + sheet.reason() +
+                                   "). The previous strip sheet is unchanged.");
+    outcome.sessionSaved = session.ok();
+    if (outcome.sessionSaved) ctx.savedSession = std::move(sessionText);
+    return outcome;
+}
+
+}  // namespace
+
+bool SaveSession(StationContext& ctx) {
+    const SaveOutcome outcome = WriteSessionFiles(ctx);
+    for (const std::string& problem : outcome.problems) Tell(ctx, problem, kSaveTitle);
+    if (!outcome.sessionSaved) return false;
     ctx.history.AddAndSelect("MESG/ session saved");
     return true;
 }
 
+bool SaveSessionUnasked(StationContext& ctx) {
+    constexpr std::string_view kWhy = "Stopped from outside: ";
+    if (SessionText(ctx.flights) == ctx.savedSession) {
+        ctx.history.AppendLog(std::string(kWhy) + "no flight changed since the last save, " + Shown(kSessionFile) +
+                              " left as it was");
+        return true;
+    }
+    const SaveOutcome outcome = WriteSessionFiles(ctx);
+    for (const std::string& problem : outcome.problems) ctx.history.AppendLog(std::string(kWhy) + problem);
+    if (outcome.sessionSaved) ctx.history.AppendLog(std::string(kWhy) + "session saved");
+    return outcome.sessionSaved;
+}
+
 void LoadSession(StationContext& ctx) {
+    // The table as start-up leaves it counts as saved, whatever the answer: a table left
+    // empty by No is no reason to overwrite the previous session.
+    ctx.savedSession = SessionText(ctx.flights);
     if (!Present(ctx.ResourcesFolder() / kSessionFile)) return;
     const DialogAnswer answer =
         ctx.ports.dialogs.Ask({"Load previous session?", kLoadTitle, DialogButtons::YesNo, DialogIcon::Question});
     if (answer != DialogAnswer::Yes) return;
     LoadFlights(ctx, kSessionFile, LoadSessionText, "Previous session loaded");
+    ctx.savedSession = SessionText(ctx.flights);
 }
 
 void cmdImportCSV_Click(StationContext& ctx) {

@@ -14,8 +14,14 @@ namespace skua {
 // false when the session file could not be saved.
 bool SaveSession(StationContext& ctx);
 
+// Stopped from outside, nobody may be there to answer a question: when the table changed
+// since start-up or the last save, writes both files as SaveSession does, otherwise leaves
+// them alone. Says in the log what it did and, instead of message boxes, why a file could
+// not be written. Returns false when a save was due and the session file is not saved.
+bool SaveSessionUnasked(StationContext& ctx);
+
 // At start-up: when a session file exists, asks "Load previous session?" and on Yes puts
-// its flights into the table.
+// its flights into the table. The table it leaves counts as saved.
 void LoadSession(StationContext& ctx);
 
 // "CSV": asks "Import from CSV?" and on Yes adds the strip sheet's flights to the table.

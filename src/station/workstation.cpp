@@ -290,6 +290,8 @@ bool Workstation::Form_QueryUnload() {
     return false;
 }
 
+bool Workstation::Form_StopFromOutside() { return SaveSessionUnasked(m_ctx); }
+
 void Workstation::ExtrapolatePositions() { skua::ExtrapolatePositions(m_ctx.flights, m_resolver, m_ctx.ports.clock); }
 
 void Workstation::ConflictProbe() { skua::ConflictProbe(m_ctx.flights, m_ctx.history, m_ctx.ports.clock, m_probe); }

@@ -45,6 +45,9 @@ public:
     // Asks whether to save, and saves on Yes; returns true when the close is cancelled:
     // on Cancel, and when the save failed.
     bool Form_QueryUnload();
+    // Closing on a stop from outside (SIGTERM), without a question: saves when the flights
+    // changed since start-up or the last save; returns false when that save failed.
+    bool Form_StopFromOutside();
     // Fits the regions to the client area in Form1's rect; the last step of every tick,
     // and also run by the screen as soon as the window is resized.
     void ArrangeScreen();

@@ -1,5 +1,5 @@
-// A stop from outside reaches the event loop as a request, so the window can close the
-// usual way (and ask whether to save the session) instead of the process just ending.
+// A stop from outside reaches the event loop as a request, so the program can save the
+// flights before it ends instead of the process just ending.
 #include <csignal>
 
 #include <QSignalSpy>

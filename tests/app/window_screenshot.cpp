@@ -5,12 +5,13 @@
 // next point), with the track message loaded and its overlay on. The buttons, given by name, are clicked in order before the
 // picture is taken, e.g. "Command4 cmdNewFlightPlan cmdList" enters one practice flight and
 // shows the main list, "cmdMap" shows the plot; BOX=TEXT types TEXT into the text box of
-// that name as keys ("cmdNew txtTrack=C"). The working folder is the current folder.
+// that name as keys ("cmdNew txtTrack=C"). The working folder (log, session file) is a
+// temporary folder, removed at the end, so a picture leaves nothing behind.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -50,8 +51,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s OUT.png [WIDTHxHEIGHT] [--traffic FLIGHTS] [BUTTON ...]\n", argv[0]);
         return 2;
     }
+    const QTemporaryDir workingFolder;
+    if (!workingFolder.isValid()) {
+        std::fprintf(stderr, "no temporary working folder: %s\n", qPrintable(workingFolder.errorString()));
+        return 1;
+    }
     skua::app::QtPorts ports;
-    skua::app::MainWindow window(ports.ports(), QDir::currentPath().toStdString(), QCoreApplication::applicationDirPath());
+    skua::app::MainWindow window(ports.ports(), workingFolder.path().toStdString(),
+                                 QCoreApplication::applicationDirPath());
     ports.dialogs.SetParent(&window);
     window.Start();
     int next = 2;

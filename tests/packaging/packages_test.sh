@@ -47,6 +47,14 @@ dpkg-deb -x "$host" "$unit"
 grep -q '^Restart=on-failure$' "$unit/lib/systemd/system/skua-server.service" || fail "the unit does not restart on failure"
 grep -q '^User=skua$' "$unit/lib/systemd/system/skua-server.service" || fail "the unit does not run as skua"
 rm -rf "$unit"
+# Each package's copyright file gives the program's licence and keeps crediting the data.
+for package in "$workstation" "$host"; do
+  name=$(dpkg-deb -f "$package" Package)
+  copyright=$(dpkg-deb --fsys-tarfile "$package" | tar -xO "./usr/share/doc/$name/copyright")
+  for word in "License: Expat" "MIT licence" "Natural Earth" "CC-BY-SA-4.0"; do
+    grep -q "$word" <<<"$copyright" || fail "$name's copyright file does not say $word"
+  done
+done
 dpkg-deb --fsys-tarfile "$workstation" | tar -xO ./usr/share/applications/skua.desktop |
   grep -Eq '^Categories=.*(Education|Simulation)' || fail "the desktop entry has no category"
 echo "packages hold what they should"

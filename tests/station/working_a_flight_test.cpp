@@ -2,6 +2,7 @@
 // flight opened, reported with the keyboard, deleted, and the session saved on closing.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,68 @@ TEST_F(WorkingAFlightTest, FailedSaveOnClosingKeepsTheWorkstationOpen) {
     ASSERT_EQ(fakes.dialogs.asked.size(), 3u);  // the question, why the save failed, what now
     EXPECT_EQ(fakes.dialogs.asked[2].title, "TERMINATE SKUAS");
     EXPECT_TRUE(ws.flights().IsOccupied(3));
+}
+
+// Stopped from outside nobody answers a question: the session is saved when, and only when,
+// the table changed since start-up or the last save, and the log says what happened.
+TEST(StopFromOutside, SavesOnlyWhatChangedWithoutAsking) {
+    const std::string previous = "KEPT1||5030||1300||350||82||5040||1340||5050||E||0||||||||||||||0||||||\r\n\r\n";
+    constexpr const char* kUnchanged =
+        "Stopped from outside: no flight changed since the last save, resources/skua.dat left as it was";
+    struct Case {
+        const char* name;
+        DialogAnswer loadAnswer;
+        std::function<void(test::WorkstationFixture&)> meanwhile;
+        bool expectSaved;
+        const char* expectLogged;
+        bool expectSessionKept;
+    };
+    const auto addFlight = [](test::WorkstationFixture& t) { test::PutSampleFlight(t.ws.flights(), 5, "ABC123"); };
+    const Case cases[] = {
+        {"table left empty by No at start-up", DialogAnswer::No, [](test::WorkstationFixture&) {}, true, kUnchanged,
+         true},
+        {"session loaded and not touched", DialogAnswer::Yes, [](test::WorkstationFixture&) {}, true, kUnchanged, true},
+        {"a flight added after start-up", DialogAnswer::Yes, addFlight, true, "Stopped from outside: session saved",
+         false},
+        {"saved from the menu, then nothing changed", DialogAnswer::Yes,
+         [&](test::WorkstationFixture& t) {
+             addFlight(t);
+             t.ws.Click("mnuFileSaveSession");
+             std::ofstream(t.folder.path() / "resources" / "skua.dat", std::ios::binary) << "edited after the save\r\n";
+         },
+         true, kUnchanged, true},
+        {"changed, and the resources folder cannot be made", DialogAnswer::No,
+         [&](test::WorkstationFixture& t) {
+             addFlight(t);
+             fs::remove_all(t.folder.path() / "resources");
+             std::ofstream(t.folder.path() / "resources") << "a file where the folder should be";
+         },
+         false, "Stopped from outside: The session was not saved: the folder \"resources\" cannot be created", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct OneRun : test::WorkstationFixture {
+            void TestBody() override {}
+        } t;
+        const fs::path dat = t.folder.path() / "resources" / "skua.dat";
+        fs::create_directories(dat.parent_path());
+        std::ofstream(dat, std::ios::binary) << previous;
+        t.fakes.dialogs.answers = {c.loadAnswer};
+        t.ws.Form_Load();
+        c.meanwhile(t);
+        const std::string before = test::FileContents(dat);
+        const size_t questions = t.fakes.dialogs.asked.size();
+
+        EXPECT_EQ(t.ws.Form_StopFromOutside(), c.expectSaved);
+        EXPECT_EQ(t.fakes.dialogs.asked.size(), questions) << "a question nobody can answer";
+        const std::string logged = test::FileContents(t.folder.path() / "skua.log");
+        EXPECT_NE(logged.find(c.expectLogged), std::string::npos) << logged;
+        if (c.expectSessionKept) {
+            EXPECT_EQ(test::FileContents(dat), before);
+        } else if (c.expectSaved) {
+            EXPECT_NE(test::FileContents(dat).find("ABC123||"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace
