@@ -1,10 +1,12 @@
 #include "feed/search_reply.h"
 
-#include <vector>
+#include <array>
+#include <span>
 
 #include "core/latin1.h"
 #include "core/text.h"
 #include "wire/flight_layouts.h"
+#include "wire/service_protocol.h"
 
 namespace skua::server {
 namespace {
@@ -19,7 +21,7 @@ std::string CleanField(std::string_view value) {
     return Trim(out);
 }
 
-std::string Join(const std::vector<std::string>& fields) {
+std::string Join(std::span<const std::string> fields) {
     std::string body;
     for (const std::string& field : fields) {
         body += CleanField(field);
@@ -41,13 +43,26 @@ std::string AltitudeFeet(std::string_view filed) {
 }
 
 std::string FoundReply(const PilotRecord& pilot, std::string_view locatedIn) {
-    const std::string origDest = pilot.hasFlightPlan ? pilot.departure + "/" + pilot.arrival : std::string();
-    return Join({pilot.callsign, pilot.flightRules, pilot.aircraftShort, pilot.aircraftFaa, pilot.cruiseTas,
-                 AltitudeFeet(pilot.altitude), origDest, pilot.remarks, pilot.route, std::string(locatedIn)});
+    std::array<std::string, kSearchFields> fields;
+    const auto set = [&fields](SearchField field, std::string value) {
+        fields[static_cast<std::size_t>(field)] = std::move(value);
+    };
+    set(SearchField::Callsign, pilot.callsign);
+    set(SearchField::FlightRules, pilot.flightRules);
+    set(SearchField::AircraftType, pilot.aircraftShort);
+    set(SearchField::Equipment, pilot.aircraftFaa);
+    set(SearchField::CruiseSpeed, pilot.cruiseTas);
+    set(SearchField::AltitudeFt, AltitudeFeet(pilot.altitude));
+    set(SearchField::OrigDest, pilot.hasFlightPlan ? pilot.departure + "/" + pilot.arrival : std::string());
+    set(SearchField::Remarks, pilot.remarks);
+    set(SearchField::Route, pilot.route);
+    set(SearchField::LocatedIn, std::string(locatedIn));
+    return Join(fields);
 }
 
 std::string NotFoundReply(std::string_view callsign) {
-    return Join({"NOT FOUND", std::string(callsign)});
+    const std::string fields[] = {"NOT FOUND", std::string(callsign)};
+    return Join(fields);
 }
 
 }  // namespace skua::server

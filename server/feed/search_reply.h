@@ -1,9 +1,7 @@
 #pragma once
-// The reply to a callsign search: fields separated by "::", closed by a final "::" and
-// a line feed so that the last field read carries no line break. Fields: 0 callsign,
-// 1 flight rules, 2 aircraft type, 3 equipment ("H/B744/L"), 4 cruise speed, 5 cruise
-// altitude in feet, 6 origin/destination ("EGLL/KJFK"), 7 remarks, 8 route, 9 where the
-// pilot is now. A reply of fewer than 10 fields means "not found".
+// The reply to a callsign search, in the search reply's fields shared with the workstation:
+// each field followed by "::", then a line feed so that the last field read carries no line
+// break.
 #include <string>
 #include <string_view>
 

@@ -16,6 +16,7 @@
 
 #include "http/request_head.h"
 #include "http/stream.h"
+#include "protocol/reply.h"
 
 namespace skua::server {
 
@@ -67,7 +68,7 @@ std::string ResponseBytes(const Response& response, bool close) {
 }
 
 Response Refusal(int status, const char* text) {
-    return Response{status, std::string("ERROR||") + text + "||\n", {}};
+    return Response{status, ErrorReply(text), {}};
 }
 
 std::string PeerAddress(const sockaddr_storage& peer) {

@@ -4,15 +4,15 @@
 
 #include "wire/flight_layouts.h"
 #include "wire/record_fields.h"
-#include "wire/split.h"
+#include "wire/service_protocol.h"
 
 namespace skua::server {
 
 Result<int> CheckFlightUpload(std::string_view upload) {
-    if (upload.empty()) return 0;
-    const std::vector<std::string_view> records = SplitAll(upload, kRecordSeparator);
-    if (!records.back().empty()) return Failure{"Flight upload does not end with \"::\""};
-    const std::size_t count = records.size() - 1;
+    const Result<std::vector<std::string_view>> split = SplitUpload(upload);
+    if (!split) return Failure{split.reason()};
+    const std::vector<std::string_view>& records = split.value();
+    const std::size_t count = records.size();
     if (count > static_cast<std::size_t>(kMaxUploadFlights))
         return Failure{"Flight upload holds more than " + std::to_string(kMaxUploadFlights) + " flights"};
     for (std::size_t i = 0; i < count; ++i) {

@@ -1,7 +1,6 @@
 #pragma once
-// The flight upload of a poll ("ufds"): one flight record per held flight (the layout
-// shared with the workstation), its fields joined by "||" and followed by "::"; "" when the
-// controller holds no flight.
+// The flight upload of a poll: one flight record per held flight, in the record layout and
+// the upload's envelope shared with the workstation.
 #include <string>
 #include <string_view>
 

@@ -1,30 +1,12 @@
 #include "protocol/reply.h"
 
 #include "core/latin1.h"
-#include "wire/flight_layouts.h"
+#include "wire/service_protocol.h"
 
 namespace skua::server {
-namespace {
-
-std::string CleanField(std::string_view field) {
-    std::string out(field);
-    for (char& ch : out) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F || c == '|') ch = ' ';
-    }
-    return out;
-}
-
-}  // namespace
 
 ReplyBuilder& ReplyBuilder::Line(std::string_view command, const std::vector<std::string>& fields) {
-    std::string line(command);
-    line += kFieldSeparator;
-    for (const std::string& field : fields) {
-        line += CleanField(field);
-        line += kFieldSeparator;
-    }
-    return Verbatim(line);
+    return Verbatim(BuildReplyLine(command, fields));
 }
 
 ReplyBuilder& ReplyBuilder::Verbatim(std::string_view line) {
@@ -35,11 +17,12 @@ ReplyBuilder& ReplyBuilder::Verbatim(std::string_view line) {
 
 std::string ErrorReply(std::string_view text) {
     constexpr std::size_t kLongestText = 200;
-    // The workstation takes any reply holding "RXOK" for an accepted handoff: a refusal
-    // must never read as one, whatever name or callsign it repeats.
+    // The workstation takes only a reply that begins with "RXOK" for an accepted handoff; a
+    // refusal keeps clear of the letters all the same, whatever name or callsign it repeats.
     std::string shown(text.substr(0, kLongestText));
-    for (std::size_t at; (at = shown.find("RXOK")) != std::string::npos;) shown.replace(at, 4, "RX-OK");
-    return ReplyBuilder().Line("ERROR", {shown}).Body();
+    for (std::size_t at; (at = shown.find(reply_commands::kReceived)) != std::string::npos;)
+        shown.replace(at, reply_commands::kReceived.size(), "RX-OK");
+    return ReplyBuilder().Verbatim(BuildRefusal(shown)).Body();
 }
 
 }  // namespace skua::server

@@ -21,8 +21,8 @@ private:
     std::string m_body;
 };
 
-// "ERROR||<text>||": the workstation shows the text to the controller. The text stays on
-// its one line and never holds "RXOK".
+// A refusal of the text, cut to a length the controller reads at a glance: the workstation
+// shows it to the controller. The text stays on its one line and never holds "RXOK".
 std::string ErrorReply(std::string_view text);
 
 }  // namespace skua::server

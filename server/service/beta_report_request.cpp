@@ -2,11 +2,12 @@
 
 #include "protocol/reply.h"
 #include "store/beta_reports.h"
+#include "wire/service_protocol.h"
 
 namespace skua::server {
 
 Response SubmitBetaReport(HostContext& ctx, const QueryParams& params) {
-    const auto values = ReadParams(params, {{"report", rules::kReport}, {"auth", rules::kToken}});
+    const auto values = ReadParams(params, {{query_keys::kReport, rules::kReport}, {query_keys::kToken, rules::kToken}});
     if (!values) return Refuse(values.reason());
     const auto [report, token] = values.value();
 
@@ -20,7 +21,7 @@ Response SubmitBetaReport(HostContext& ctx, const QueryParams& params) {
     AddBetaReport(tx, session.controller, session.facility, report, now);
     tx.Commit();
     ctx.log("Beta report from " + session.controller);
-    return Reply(ReplyBuilder().Line("RXOK").Body());
+    return Reply(ReplyBuilder().Line(reply_commands::kReceived).Body());
 }
 
 }  // namespace skua::server

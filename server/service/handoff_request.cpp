@@ -4,11 +4,12 @@
 #include "store/handoff_queue.h"
 #include "store/sessions.h"
 #include "wire/handoff_message.h"
+#include "wire/service_protocol.h"
 
 namespace skua::server {
 
 Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
-    const auto values = ReadParams(params, {{"handoff", rules::kHandoff}, {"auth", rules::kToken}});
+    const auto values = ReadParams(params, {{query_keys::kHandoff, rules::kHandoff}, {query_keys::kToken, rules::kToken}});
     if (!values) return Refuse(values.reason());
     const auto [message, token] = values.value();
     const Result<HandoffMessage> read = ReadHandoffMessage(message);
@@ -34,7 +35,7 @@ Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
     const bool queued = QueueHandoff(tx, QueuedHandoff{sender, session.controller, receiver, callsign, message}, now);
     tx.Commit();
     if (queued) ctx.log("Handoff of " + callsign + " from " + sender + " to " + receiver);
-    return Reply(ReplyBuilder().Line("RXOK").Body());
+    return Reply(ReplyBuilder().Line(reply_commands::kReceived).Body());
 }
 
 }  // namespace skua::server

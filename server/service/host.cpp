@@ -2,17 +2,18 @@
 
 #include <new>
 
+#include "protocol/reply.h"
 #include "service/endpoints.h"
 #include "store/handoff_queue.h"
+#include "wire/service_protocol.h"
 
 namespace skua::server {
 namespace {
 
-constexpr std::string_view kScripts = "/Corvel/cgi-php/";
 constexpr std::size_t kMaxQueryKeys = 16;
 
 Response UnknownRequest() {
-    return Response{404, "ERROR||Unknown request||\n", {}};
+    return Response{404, ErrorReply("Unknown request"), {}};
 }
 
 }  // namespace
@@ -45,18 +46,18 @@ Response Host::Handle(const Request& request) {
 }
 
 Response Host::Dispatch(const Request& request) {
-    if (!request.path.starts_with(kScripts)) return UnknownRequest();
-    const std::string_view script = std::string_view(request.path).substr(kScripts.size());
-    const bool known = script == "clientservice.php" || script == "handoff.php" || script == "search.php" ||
-                       script == "betareport.php";
+    if (!request.path.starts_with(kServicePath)) return UnknownRequest();
+    const std::string_view script = std::string_view(request.path).substr(kServicePath.size());
+    const bool known = script == scripts::kClientService || script == scripts::kHandoff || script == scripts::kSearch ||
+                       script == scripts::kBetaReport;
     if (!known) return UnknownRequest();
     const Result<QueryParams> params = ParseQuery(request.query, kMaxQueryKeys);
     if (!params) return Refuse(params.reason());
-    if (script == "handoff.php") return SubmitHandoff(m_ctx, params.value());
-    if (script == "search.php") return SearchCallsign(m_ctx, params.value());
-    if (script == "betareport.php") return SubmitBetaReport(m_ctx, params.value());
+    if (script == scripts::kHandoff) return SubmitHandoff(m_ctx, params.value());
+    if (script == scripts::kSearch) return SearchCallsign(m_ctx, params.value());
+    if (script == scripts::kBetaReport) return SubmitBetaReport(m_ctx, params.value());
     // A poll always carries the flight upload, even an empty one; a sign-on never does.
-    return params->Has("ufds") ? Poll(m_ctx, params.value()) : SignOn(m_ctx, params.value(), request);
+    return params->Has(query_keys::kUpload) ? Poll(m_ctx, params.value()) : SignOn(m_ctx, params.value(), request);
 }
 
 }  // namespace skua::server

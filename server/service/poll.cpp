@@ -5,6 +5,7 @@
 #include "store/handoff_queue.h"
 #include "store/sessions.h"
 #include "store/uploads.h"
+#include "wire/service_protocol.h"
 
 namespace skua::server {
 namespace {
@@ -29,10 +30,10 @@ std::function<void(bool)> SettleOffer(HostContext& ctx, std::int64_t offer, std:
 }  // namespace
 
 Response Poll(HostContext& ctx, const QueryParams& params) {
-    const auto values = ReadParams(params, {{"ver", rules::kVersion},
-                                            {"fcid", rules::kFacility},
-                                            {"auth", rules::kToken},
-                                            {"ufds", rules::kUpload}});
+    const auto values = ReadParams(params, {{query_keys::kVersion, rules::kVersion},
+                                            {query_keys::kFacility, rules::kFacility},
+                                            {query_keys::kToken, rules::kToken},
+                                            {query_keys::kUpload, rules::kUpload}});
     if (!values) return Refuse(values.reason());
     const auto [version, facility, token, upload] = values.value();
     const Result<int> flightCount = CheckFlightUpload(upload);
@@ -48,7 +49,7 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
         RemoveEndedUploads(tx, now);
         tx.Commit();
         ctx.log(session.controller + " at " + session.facility + " disconnected by the operator");
-        return Reply(ReplyBuilder().Line("KILL").Body());
+        return Reply(ReplyBuilder().Line(reply_commands::kDisconnect).Body());
     }
     TouchSession(tx, session.id, now);
     ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload}, now);
@@ -63,7 +64,7 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     tx.Commit();
 
     ReplyBuilder reply;
-    reply.Line("LIST", onLine);
+    reply.Line(reply_commands::kOnLine, onLine);
     for (const std::string& message : offer.messages) reply.Verbatim(message);
     Response response = Reply(reply.Body());
     if (!offer.messages.empty()) response.onDelivered = SettleOffer(ctx, offer.id, session.facility);

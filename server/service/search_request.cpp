@@ -3,11 +3,12 @@
 #include "core/text.h"
 #include "feed/located_in.h"
 #include "feed/search_reply.h"
+#include "wire/service_protocol.h"
 
 namespace skua::server {
 
 Response SearchCallsign(HostContext& ctx, const QueryParams& params) {
-    const auto values = ReadParams(params, {{"callsign", rules::kCallsign}});
+    const auto values = ReadParams(params, {{query_keys::kCallsign, rules::kCallsign}});
     if (!values) return Refuse(values.reason());
     const auto [callsign] = values.value();
     const std::shared_ptr<const PilotIndex> pilots = ctx.pilots();

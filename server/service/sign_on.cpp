@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "wire/facility_ids.h"
+#include "wire/service_protocol.h"
 #include "protocol/program_version.h"
 #include "protocol/reply.h"
 #include "security/credentials.h"
@@ -85,10 +86,10 @@ private:
 }  // namespace
 
 Response SignOn(HostContext& ctx, const QueryParams& params, const Request& request) {
-    const auto values = ReadParams(params, {{"ver", rules::kVersion},
-                                            {"fcid", rules::kFacility},
-                                            {"user", rules::kName},
-                                            {"pass", rules::kPassword}});
+    const auto values = ReadParams(params, {{query_keys::kVersion, rules::kVersion},
+                                            {query_keys::kFacility, rules::kFacility},
+                                            {query_keys::kUser, rules::kName},
+                                            {query_keys::kPassword, rules::kPassword}});
     if (!values) return Refuse(values.reason());
     const auto [version, facility, name, password] = values.value();
     const std::optional<ProgramVersion> programVersion = ParseProgramVersion(version);
@@ -131,10 +132,10 @@ Response SignOn(HostContext& ctx, const QueryParams& params, const Request& requ
     ctx.log(nameKey + " signed on as " + std::string(facility) + " from " + request.peerAddress);
 
     ReplyBuilder reply;
-    reply.Line("AUTH", {token}).Line("LIST", onLine);
+    reply.Line(reply_commands::kToken, {token}).Line(reply_commands::kOnLine, onLine);
     if (*programVersion < ctx.config.newestVersion) {
         const ProgramVersion& v = ctx.config.newestVersion;
-        reply.Line("VERSION",
+        reply.Line(reply_commands::kNewVersion,
                    {std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision)});
     }
     return Reply(reply.Body());

@@ -4,6 +4,8 @@
 // was built with; the window loads all but the password from the working folder.
 #include <string>
 
+#include "wire/service_protocol.h"
+
 namespace skua {
 
 struct Settings {
@@ -20,7 +22,7 @@ struct Settings {
     std::string signOnPassword = "pebble";
 
     // "http://host:port/Corvel/cgi-php/", under which every request of the service lives.
-    std::string ServiceBase() const { return serviceScheme + "://" + serviceHost + "/Corvel/cgi-php/"; }
+    std::string ServiceBase() const { return serviceScheme + "://" + serviceHost + std::string(kServicePath); }
 };
 
 }  // namespace skua

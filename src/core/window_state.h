@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "date_time.h"
 
@@ -35,6 +36,12 @@ struct WindowState {
     // Handoffs.
     std::string HandoffRecord;   // the flight shown in the form, as a handoff record
     std::string HandoffMessage;  // the last handoff message sent
+    // Each handoff request still awaiting the host's answer, beside the message it carries.
+    struct HandoffUnderWay {
+        std::string request;  // the request's URL, which its answer names
+        std::string message;
+    };
+    std::vector<HandoffUnderWay> HandoffsUnderWay;
 
     // Server link.
     bool ServerConnected = false;

@@ -1,9 +1,9 @@
 #include "beta_report.h"
 
 #include "core/reply_text.h"
-#include "core/url_text.h"
 #include "core/version.h"
-#include "service_reply.h"
+#include "service_request.h"
+#include "wire/service_protocol.h"
 
 namespace skua {
 
@@ -16,14 +16,14 @@ void cmdBetaReportSend_Click(StationContext& ctx, ctl_AsyncDownload& adlBetaRepo
     ScreenModel& s = ctx.screen;
     s.frameBetaTesters.visible = false;
     const std::string report = VersionText() + " " + s.txtBetaReport.text;
-    adlBetaReport.Download(ctx.settings.ServiceBase() + "betareport.php?report=" + PercentEncode(report) +
-                           "&auth=" + PercentEncode(s.txtNetworkAuth.text));
+    adlBetaReport.Download(ServiceRequestUrl(ctx.settings, scripts::kBetaReport,
+                                             {{query_keys::kReport, report}, {query_keys::kToken, s.txtNetworkAuth.text}}));
     ctx.ports.dialogs.Ask({"Beta report was submitted", "Thank You!", DialogButtons::Ok, DialogIcon::None});
 }
 
 void adlBetaReport_Finished(StationContext& ctx, const AsyncProperty& prop) {
     if (prop.StatusCode != kAsyncStatusComplete) return;
-    if (IsErrorReply(ReplyText(prop.Value))) return;
+    if (ReadRefusal(ReplyText(prop.Value))) return;
     ctx.screen.txtBetaReport.text = "";
 }
 

@@ -5,17 +5,16 @@
 #include "core/record_layout.h"
 #include "core/reply_text.h"
 #include "core/text.h"
-#include "core/url_text.h"
-#include "wire/flight_layouts.h"
+#include "wire/service_protocol.h"
 #include "wire/split.h"
 #include "ops/oceanic_route_fill.h"
 #include "service_reply.h"
+#include "service_request.h"
 
 namespace skua {
 
 namespace {
 
-constexpr size_t kFoundFields = 10;
 constexpr const char* kTitle = "VATSIM Search";
 // A flight plan's field in a form box: long routes fit, a hostile megabyte does not.
 constexpr size_t kFormFieldBytes = 4096;
@@ -35,7 +34,7 @@ void cmdCallsignQuery_Click(StationContext& ctx, ctl_AsyncDownload& adlSearch) {
     const DialogAnswer answer = ctx.ports.dialogs.Ask(
         {"Search for " + callsign + " on VATSIM?", kTitle, DialogButtons::OkCancel, DialogIcon::Question});
     if (answer == DialogAnswer::Cancel) return;
-    adlSearch.Download(ctx.settings.ServiceBase() + "search.php?callsign=" + PercentEncode(ToUpper(callsign)));
+    adlSearch.Download(ServiceRequestUrl(ctx.settings, scripts::kSearch, {{query_keys::kCallsign, ToUpper(callsign)}}));
 }
 
 void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const WaypointResolver& fixes,
@@ -43,18 +42,19 @@ void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const Wa
     if (prop.StatusCode != kAsyncStatusComplete) return;
     ScreenModel& s = ctx.screen;
     const std::string text = ReplyText(prop.Value);
-    const std::vector<std::string_view> fields = SplitAll(text, kRecordSeparator);
-    if (fields.size() < kFoundFields) {
+    const std::optional<SearchReply> found = ReadSearchReply(text);
+    if (!found) {
         ctx.history.AddAndSelect("MESG/ " + ToUpper(s.txtFlightnum.text) + " not found on VATSIM");
         return;
     }
-    s.txtFplan.text = FormText(fields[8]);
-    s.txtOrigDest.text = FormText(fields[6]);
-    s.txtEQPT.text = FormText(EquipmentFromPlan(fields[3]));
-    s.txtNotes.text = FormText(fields[7]);
-    s.txtFL.text = LevelFromAltitude(fields[5]);
+    const SearchReply& plan = *found;
+    s.txtFplan.text = FormText(plan[SearchField::Route]);
+    s.txtOrigDest.text = FormText(plan[SearchField::OrigDest]);
+    s.txtEQPT.text = FormText(EquipmentFromPlan(plan[SearchField::Equipment]));
+    s.txtNotes.text = FormText(plan[SearchField::Remarks]);
+    s.txtFL.text = LevelFromAltitude(plan[SearchField::AltitudeFt]);
     if (ctx.state.EntryMode == EntryMode::New) FillFromFlightPlan(ctx, fixes, area);
-    const std::string place = Trim(fields[9]);
+    const std::string place = Trim(plan[SearchField::LocatedIn]);
     if (place != "\r\n")
         ctx.ports.dialogs.Ask(
             {ClipForDisplay("Located in " + place, kMessageBytes), kAppTitle, DialogButtons::Ok, DialogIcon::None});

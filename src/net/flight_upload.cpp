@@ -1,13 +1,14 @@
 #include "flight_upload.h"
 
+#include "wire/service_protocol.h"
+
 namespace skua {
 
 std::string BuildFlightUpload(const FlightStore& flights) {
     std::string upload;
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         if (!flights.IsHeld(slot)) continue;
-        upload += BuildRecord(kFlightRecordFormat, flights[slot]);
-        upload += kRecordSeparator;
+        AppendUploadRecord(upload, BuildRecord(kFlightRecordFormat, flights[slot]));
     }
     return upload;
 }

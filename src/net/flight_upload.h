@@ -1,6 +1,6 @@
 #pragma once
-// The flight record that travels between workstations: in every poll's upload and inside
-// every handoff message, the same 16 fields in the same order.
+// The upload of a poll: the flights this controller holds, in the flight record's layout and
+// the upload's envelope that the host reads.
 #include <string>
 
 #include "core/flight_store.h"
@@ -8,8 +8,7 @@
 
 namespace skua {
 
-// The held flights (handoff state 0 or 2) in slot order, each as its flight record (the
-// fields joined by "||") followed by "::"; "" when none is held.
+// The held flights (handoff state 0 or 2) in slot order; "" when none is held.
 std::string BuildFlightUpload(const FlightStore& flights);
 
 }  // namespace skua

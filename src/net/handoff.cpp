@@ -1,20 +1,21 @@
 #include "handoff.h"
 
+#include <algorithm>
+
 #include "core/field_text.h"
 #include "core/record_layout.h"
 #include "core/reply_text.h"
 #include "core/text.h"
-#include "core/url_text.h"
 #include "core/zulu.h"
 #include "wire/handoff_message.h"
+#include "wire/service_protocol.h"
 #include "wire/split.h"
-#include "flight_upload.h"
 #include "ops/open_flight.h"
+#include "service_request.h"
 
 namespace skua {
 
 namespace {
-
 
 void Stop(StationContext& ctx, std::string text, std::string title) {
     ctx.ports.dialogs.Ask({std::move(text), std::move(title), DialogButtons::Ok, DialogIcon::Stop});
@@ -51,8 +52,11 @@ void cmdHandoffOK_Click(StationContext& ctx, ctl_AsyncDownload& adlHandoff) {
     if (st.HandoffRecord.empty()) return;
 
     st.HandoffMessage = BuildHandoffMessage(st.FacilityID, receiver, st.HandoffRecord);
-    adlHandoff.Download(ctx.settings.ServiceBase() + "handoff.php?handoff=" + PercentEncode(Trim(st.HandoffMessage)) +
-                        "&auth=" + PercentEncode(s.txtNetworkAuth.text));
+    WindowState::HandoffUnderWay sent{"", Trim(st.HandoffMessage)};
+    sent.request = ServiceRequestUrl(ctx.settings, scripts::kHandoff,
+                                     {{query_keys::kHandoff, sent.message}, {query_keys::kToken, s.txtNetworkAuth.text}});
+    adlHandoff.Download(sent.request);
+    st.HandoffsUnderWay.push_back(std::move(sent));
 
     const std::string_view callsign = SplitAll(st.HandoffRecord, kFieldSeparator).front();
     ctx.history.AddAndSelect("HANDOFF/" + std::string(callsign) + "/" + receiver);
@@ -62,19 +66,26 @@ void cmdHandoffOK_Click(StationContext& ctx, ctl_AsyncDownload& adlHandoff) {
 
 void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
     ScreenModel& s = ctx.screen;
+    // The message the answered request carried names the flight and the receiver.
+    std::string message;
+    std::vector<WindowState::HandoffUnderWay>& underWay = ctx.state.HandoffsUnderWay;
+    const auto sent = std::find_if(underWay.begin(), underWay.end(),
+                                   [&](const WindowState::HandoffUnderWay& h) { return h.request == prop.PropertyName; });
+    if (sent != underWay.end()) {
+        message = std::move(sent->message);
+        underWay.erase(sent);
+    }
     if (prop.StatusCode != kAsyncStatusComplete) {
         Stop(ctx, prop.Status, "Server Error?");
         return;
     }
-    if (ReplyText(prop.Value).find("RXOK") == std::string::npos) {
+    if (!IsReceived(ReplyText(prop.Value))) {
         Stop(ctx, "Handoff not received", "Handoff Error?");
         return;
     }
-    // The request itself names the flight and the receiver.
-    const std::string message = QueryValue(prop.PropertyName, "handoff");
-    const std::vector<std::string_view> fields = SplitAll(message, kFieldSeparator);
-    const std::string receiver = fields.size() > 2 ? std::string(fields[2]) : std::string();
-    const std::string callsign = fields.size() > kHandoffRecordStart ? std::string(fields[kHandoffRecordStart]) : std::string();
+    const Result<HandoffMessage> handoff = ReadHandoffMessage(message);
+    const std::string receiver = handoff ? std::string(handoff->receiver) : std::string();
+    const std::string callsign = handoff ? std::string(handoff->Callsign()) : std::string();
 
     s.frameHandoff.visible = false;
     if (const std::optional<int> slot = ctx.flights.FindSlotByCallsign(callsign)) {
@@ -89,15 +100,13 @@ void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
 
 void ReceiveHandoff(StationContext& ctx, const std::string& line) {
     const std::optional<int> slot = ctx.flights.FirstFreeSlot();
-    if (!slot) return;
-    // Read as leniently as ever: pieces beyond the message's are not looked at.
-    const std::vector<std::string_view> fields = SplitAll(line, kFieldSeparator);
-    if (fields.size() < kHandoffMessagePieces || HasBinaryBytes(line)) return;
-    const std::span<const std::string_view> record(fields.begin() + kHandoffRecordStart, fields.end());
-    std::optional<FlightSlot> flight = ReadRecord(kFlightRecord, record);
+    if (!slot || HasBinaryBytes(line)) return;
+    const Result<HandoffMessage> message = ReadHandoffMessage(line, HandoffPieces::ExtraUnread);
+    if (!message) return;
+    std::optional<FlightSlot> flight = ReadRecord(kFlightRecord, message->record);
     if (!flight || Trim(flight->Flightnum).empty() || ctx.flights.FindSlotByCallsign(flight->Flightnum)) return;
 
-    const std::string sender(fields[1]);
+    const std::string sender(message->sender);
     ctx.history.Add(flight->Flightnum + " received from " + sender);
     FlightSlot& f = ctx.flights[*slot];
     CopyRecordFields(kFlightRecord, *flight, f);

@@ -18,13 +18,15 @@ void cmdHandoffCancel_Click(StationContext& ctx);
 // access token beside the message, so the host can check the sender is who it says.
 void cmdHandoffOK_Click(StationContext& ctx, ctl_AsyncDownload& adlHandoff);
 
-// The host's answer. "RXOK" marks as handed off the flight the request was for, to the
-// controller it was sent to, whatever the form shows by the time the answer comes.
+// The host's answer. An answer whose first command is "RXOK" marks as handed off the flight
+// the request's message named, to the controller it was sent to, whatever the form shows by
+// the time the answer comes.
 void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop);
 
-// A "HANDOFF" line of a poll reply: the flight joins the table as pending (state 1). A
-// line with fewer than 21 fields, no callsign, binary bytes or a callsign already in the
-// table, or no free slot, is dropped without a word.
+// A "HANDOFF" line of a poll reply: the flight joins the table as pending (state 1). Pieces
+// beyond the message's are left unread. A line that is no handoff message, names no sender,
+// receiver or callsign, holds binary bytes or a callsign already in the table, or finds no
+// free slot, is dropped without a word.
 void ReceiveHandoff(StationContext& ctx, const std::string& line);
 
 // The banner of a pending flight: accepts it and shows the transfers view.

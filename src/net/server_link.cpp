@@ -1,14 +1,12 @@
 #include "server_link.h"
 
-#include "core/record_layout.h"
 #include "core/reply_text.h"
-#include "core/url_text.h"
-#include "wire/flight_layouts.h"
-#include "wire/split.h"
 #include "core/version.h"
+#include "wire/service_protocol.h"
 #include "flight_upload.h"
 #include "handoff.h"
 #include "service_reply.h"
+#include "service_request.h"
 
 namespace skua {
 
@@ -17,10 +15,10 @@ namespace {
 constexpr int64_t kPollAfterSeconds = 60;
 constexpr int64_t kMaxConnectMinutes = 59;
 
-// A query value as sent: its trailing blanks dropped, the rest kept and encoded.
-std::string QueryPiece(const char* key, std::string_view value) {
+// A sign-on value as sent: its trailing blanks dropped, the rest kept.
+std::string_view WithoutTrailingBlanks(std::string_view value) {
     while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
-    return std::string("&") + key + "=" + PercentEncode(value);
+    return value;
 }
 
 std::array<Control*, 5> SignOnFields(ScreenModel& s) {
@@ -39,28 +37,28 @@ void CancelRequestsUnderWay(ctl_AsyncDownload& adl) {
 }
 
 void HandleOnlineList(StationContext& ctx, const std::vector<std::string_view>& fields) {
-    // Every field but the command and the empty piece after the closing "||".
-    for (size_t k = 1; k + 1 < fields.size() && k - 1 < ctx.state.OnlineList.size(); ++k)
-        ctx.state.OnlineList[k - 1] = std::string(fields[k]);
+    // Every field but the empty piece after the closing "||".
+    for (size_t k = 0; k + 1 < fields.size() && k < ctx.state.OnlineList.size(); ++k)
+        ctx.state.OnlineList[k] = std::string(fields[k]);
 }
 
 // Handles the reply's command lines in order; false when a KILL line ended the handling.
 bool HandleCommands(StationContext& ctx, const std::vector<std::string>& lines) {
     bool versionNoticeShown = false;
     for (const std::string& line : lines) {
-        const std::vector<std::string_view> fields = SplitAll(line, kFieldSeparator);
-        if (fields.size() < 2) continue;
-        const std::string_view command = fields[0];
-        if (command == "AUTH") {
-            ctx.screen.txtNetworkAuth.text = std::string(fields[1]);
-        } else if (command == "LIST") {
-            HandleOnlineList(ctx, fields);
-        } else if (command == kHandoffCommand) {
+        const std::optional<ReplyLine> read = ReadReplyLine(line);
+        if (!read) continue;
+        const std::string_view command = read->command;
+        if (command == reply_commands::kToken) {
+            ctx.screen.txtNetworkAuth.text = std::string(read->fields.front());
+        } else if (command == reply_commands::kOnLine) {
+            HandleOnlineList(ctx, read->fields);
+        } else if (command == reply_commands::kHandoff) {
             ReceiveHandoff(ctx, line);
-        } else if (command == "VERSION" && !versionNoticeShown) {
+        } else if (command == reply_commands::kNewVersion && !versionNoticeShown) {
             ctx.history.Add("NEW VERSION OF SOFTWARE IS AVAILABLE");
             versionNoticeShown = true;
-        } else if (command == "KILL") {
+        } else if (command == reply_commands::kDisconnect) {
             ctx.state.ServerConnected = false;
             ctx.history.AppendLog("Received mandatory disconnect command from the server.");
             ctx.screen.txtNetworkData.text = "KILL CMD RX FM SRVR";
@@ -70,9 +68,7 @@ bool HandleCommands(StationContext& ctx, const std::vector<std::string>& lines) 
     return true;
 }
 
-void ShowRefusal(StationContext& ctx, std::string_view firstLine) {
-    const std::vector<std::string_view> fields = SplitAll(firstLine, kFieldSeparator);
-    const std::string_view reason = fields.size() > 1 ? fields[1] : firstLine;
+void ShowRefusal(StationContext& ctx, std::string_view reason) {
     ctx.ports.dialogs.Ask({ClipForDisplay(reason, kMessageBytes), "ERROR", DialogButtons::Ok, DialogIcon::Stop});
 }
 
@@ -92,13 +88,15 @@ std::string FormFacilityID(const ScreenModel& s) {
 
 std::string ClientServiceUrl(const StationContext& ctx, const std::string& facilityId, bool withUpload) {
     const ScreenModel& s = ctx.screen;
-    std::string url = ctx.settings.ServiceBase() + "clientservice.php?ver=" + VersionText();
-    url += QueryPiece("fcid", facilityId);
-    url += QueryPiece("user", s.txtNetworkName.text);
-    url += QueryPiece("auth", s.txtNetworkAuth.text);
-    url += QueryPiece("pass", s.txtNetworkPassword.text);
-    if (withUpload) url += "&ufds=" + PercentEncode(BuildFlightUpload(ctx.flights));
-    return url;
+    const std::string version = VersionText();
+    const std::string upload = withUpload ? BuildFlightUpload(ctx.flights) : std::string();
+    std::vector<QueryPair> query{{query_keys::kVersion, version},
+                                 {query_keys::kFacility, WithoutTrailingBlanks(facilityId)},
+                                 {query_keys::kUser, WithoutTrailingBlanks(s.txtNetworkName.text)},
+                                 {query_keys::kToken, WithoutTrailingBlanks(s.txtNetworkAuth.text)},
+                                 {query_keys::kPassword, WithoutTrailingBlanks(s.txtNetworkPassword.text)}};
+    if (withUpload) query.emplace_back(query_keys::kUpload, upload);
+    return ServiceRequestUrl(ctx.settings, scripts::kClientService, query);
 }
 
 void cmdNetwork_Click(StationContext& ctx) {
@@ -162,9 +160,9 @@ void adlPingServer_Finished(StationContext& ctx, const AsyncProperty& prop) {
 
     if (prop.StatusCode == kAsyncStatusComplete) {
         const std::string text = ReplyText(prop.Value);
-        if (IsErrorReply(text)) {
+        if (const std::optional<std::string_view> refusal = ReadRefusal(text)) {
             st.ServerConnected = false;
-            ShowRefusal(ctx, FirstLine(text));
+            ShowRefusal(ctx, *refusal);
         } else {
             st.ServerConnected = true;
             st.OnlineList.fill({});

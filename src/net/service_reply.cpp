@@ -9,8 +9,4 @@ std::string ClipForDisplay(std::string_view text, size_t maxBytes) {
     return std::string(text.substr(0, cut)) + " ...";
 }
 
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find("\r\n")); }
-
-bool IsErrorReply(std::string_view text) { return FirstLine(text).find("ERROR") != std::string_view::npos; }
-
 }  // namespace skua

@@ -14,10 +14,4 @@ inline constexpr size_t kMessageBytes = 1024;
 // The text cut to at most `maxBytes` at a character boundary, with " ..." after a cut.
 std::string ClipForDisplay(std::string_view text, size_t maxBytes);
 
-// The first line of a decoded reply, also when no line break follows it.
-std::string_view FirstLine(std::string_view text);
-// A refusal: "ERROR" anywhere in the first line. A refusal without a line break after it
-// is still a refusal, never taken for an answer.
-bool IsErrorReply(std::string_view text);
-
 }  // namespace skua

@@ -54,12 +54,6 @@ inline constexpr auto kHandoffRecord = [] {
 inline constexpr RecordFormat kFlightRecordFormat{kFlightRecord, kFieldSeparator, SeparatorPlace::Between};
 inline constexpr RecordFormat kHandoffRecordFormat{kHandoffRecord, kFieldSeparator, SeparatorPlace::AfterEach};
 
-// "HANDOFF||" sender "||" receiver "||" then the handoff record: split at "||", the command,
-// the two facilities, the record's fields and the empty piece after the last "||".
-inline constexpr std::string_view kHandoffCommand = "HANDOFF";
-inline constexpr std::size_t kHandoffRecordStart = 3;
-inline constexpr std::size_t kHandoffMessagePieces = kHandoffRecordStart + kHandoffRecord.size() + 1;
-
 // One line of the session file, each field followed by "||".
 inline constexpr std::array kSessionLine{
     FlightField::Flightnum,    FlightField::WPT1,     FlightField::WPT1Z,           FlightField::FL,

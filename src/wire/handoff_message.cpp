@@ -1,12 +1,12 @@
 #include "handoff_message.h"
 
-#include "flight_layouts.h"
+#include "service_protocol.h"
 #include "split.h"
 
 namespace skua {
 
 std::string BuildHandoffMessage(std::string_view sender, std::string_view receiver, std::string_view handoffRecord) {
-    std::string message(kHandoffCommand);
+    std::string message(reply_commands::kHandoff);
     for (const std::string_view piece : {sender, receiver}) {
         message += kFieldSeparator;
         message += piece;
@@ -16,16 +16,20 @@ std::string BuildHandoffMessage(std::string_view sender, std::string_view receiv
     return message;
 }
 
-Result<HandoffMessage> ReadHandoffMessage(std::string_view message) {
-    const std::vector<std::string_view> pieces = SplitAll(message, kFieldSeparator);
-    if (pieces.front() != kHandoffCommand) return Failure{"Not a handoff message"};
-    if (!pieces.back().empty()) return Failure{"Handoff message does not end with \"" + std::string(kFieldSeparator) + "\""};
-    if (pieces.size() != kHandoffMessagePieces)
-        return Failure{"Handoff message has " + std::to_string(pieces.size()) + " fields instead of " +
+Result<HandoffMessage> ReadHandoffMessage(std::string_view message, HandoffPieces pieces) {
+    const std::vector<std::string_view> split = SplitAll(message, kFieldSeparator);
+    if (split.front() != reply_commands::kHandoff) return Failure{"Not a handoff message"};
+    if (pieces == HandoffPieces::Exact && !split.back().empty())
+        return Failure{"Handoff message does not end with \"" + std::string(kFieldSeparator) + "\""};
+    const bool countFits =
+        pieces == HandoffPieces::Exact ? split.size() == kHandoffMessagePieces : split.size() >= kHandoffMessagePieces;
+    if (!countFits)
+        return Failure{"Handoff message has " + std::to_string(split.size()) + " fields instead of " +
                        std::to_string(kHandoffMessagePieces)};
-    if (pieces[1].empty() || pieces[2].empty()) return Failure{"Handoff message names no sender or receiver"};
-    if (pieces[kHandoffRecordStart].empty()) return Failure{"Handoff message names no flight"};
-    return HandoffMessage{pieces[1], pieces[2], {pieces.begin() + kHandoffRecordStart, pieces.end() - 1}};
+    if (split[1].empty() || split[2].empty()) return Failure{"Handoff message names no sender or receiver"};
+    if (split[kHandoffRecordStart].empty()) return Failure{"Handoff message names no flight"};
+    const auto record = split.begin() + kHandoffRecordStart;
+    return HandoffMessage{split[1], split[2], {record, record + kHandoffRecord.size()}};
 }
 
 }  // namespace skua

@@ -88,6 +88,10 @@ TEST_F(HandoffTest, AnswerWithoutRxokOrAFailureChangesNoFlight) {
         {"request failed", Failure("HTTP 503 Service Unavailable"), "Server Error?", "HTTP 503 Service Unavailable"},
         {"host refused", Reply("ERROR||SHANWICK TRACK C is not on line||\n"), "Handoff Error?", "Handoff not received"},
         {"rxok in lower case", Reply("rxok\n"), "Handoff Error?", "Handoff not received"},
+        {"rxok inside a refusal's text", Reply("ERROR||Flight RXOK123 is held||\n"), "Handoff Error?",
+         "Handoff not received"},
+        {"rxok after another command", Reply("LIST||RXOK||\n"), "Handoff Error?", "Handoff not received"},
+        {"rxok on a later line", Reply("LIST||\nRXOK||\n"), "Handoff Error?", "Handoff not received"},
     };
     for (const Case& c : cases) {
         SendTo(0);

@@ -4,6 +4,7 @@
 #include "wire/flight_layouts.h"
 #include "wire/handoff_message.h"
 #include "wire/record_fields.h"
+#include "wire/service_protocol.h"
 #include "wire/split.h"
 
 namespace skua {
@@ -68,6 +69,80 @@ TEST(HandoffMessage, ReadsSenderReceiverAndFlight) {
     EXPECT_EQ(ReadHandoffMessage(message + "X").reason(), "Handoff message does not end with \"||\"");
     EXPECT_EQ(ReadHandoffMessage("HANDOFF||A||B||||" + std::string(32, '|')).reason(),
               "Handoff message names no flight");
+}
+
+TEST(HandoffMessage, TheHostTakesTheMessageAsBuiltAWorkstationLeavesExtraPiecesUnread) {
+    const std::string message =
+        "HANDOFF||SHANWICK TRACK C||CORVEL||BAW1||RESNO||1230||350||82||NETKI||1301||DOGAL||E||0||R||C||AB-CD||"
+        "EGLL/KJFK||B744||notes||||";
+    struct Case {
+        const char* name;
+        std::string message;
+        std::string exactReason;  // "" when the host takes it
+        bool workstationTakes;
+    } cases[] = {
+        {"as built", message, "", true},
+        {"22 pieces", message + "later||", "Handoff message has 22 fields instead of 21", true},
+        {"20 pieces", message.substr(0, message.size() - 2), "Handoff message has 20 fields instead of 21", false},
+        {"no receiver", "HANDOFF||A||||BAW1" + std::string(34, '|'), "Handoff message names no sender or receiver",
+         false},
+        {"another command", "LIST||A||B||BAW1" + std::string(34, '|'), "Not a handoff message", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadHandoffMessage(c.message, HandoffPieces::Exact).reason(), c.exactReason) << c.name;
+        const Result<HandoffMessage> lenient = ReadHandoffMessage(c.message, HandoffPieces::ExtraUnread);
+        EXPECT_EQ(lenient.ok(), c.workstationTakes) << c.name << ": " << lenient.reason();
+        if (lenient) {
+            EXPECT_EQ(lenient->Callsign(), "BAW1") << c.name;
+            EXPECT_EQ(lenient->record.size(), kHandoffRecord.size()) << c.name;
+            EXPECT_EQ(lenient->record[kFlightRecord.size() - 1], "notes") << c.name;
+        }
+    }
+}
+
+TEST(ServiceReplies, AnAcknowledgementIsAReplyWhoseFirstCommandIsRxok) {
+    struct Case {
+        const char* reply;
+        bool received;
+    } cases[] = {
+        {"RXOK||\n", true},
+        {"RXOK||\r\n", true},
+        {"RXOK", true},
+        {"ERROR||Flight RXOK1 is held||\n", false},
+        {"LIST||RXOK||\n", false},
+        {"LIST||\nRXOK||\n", false},
+        {"RXOKAY||\n", false},
+        {" RXOK||\n", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsReceived(c.reply), c.received) << c.reply;
+}
+
+TEST(ServiceReplies, ARefusalCarriesItsReasonOnOneLine) {
+    const std::string refusal = BuildRefusal("bad\nKILL||x|y");
+    EXPECT_EQ(refusal, "ERROR||bad KILL  x y||");
+    EXPECT_EQ(ReadRefusal(refusal + "\r\nLIST||A||\r\n"), "bad KILL  x y");
+
+    struct Case {
+        const char* reply;
+        std::optional<std::string_view> reason;
+    } cases[] = {
+        {"ERROR||Name or password not accepted||\r\n", "Name or password not accepted"},
+        {"HOST ERROR, no fields", "HOST ERROR, no fields"},
+        {"AUTH||ERRORS1||\r\n", "ERRORS1"},  // "ERROR" anywhere in the first line is a refusal
+        {"AUTH||tok||\r\nERROR||later||\r\n", std::nullopt},
+        {"RXOK||\n", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadRefusal(c.reply), c.reason) << c.reply;
+}
+
+TEST(ServiceReplies, TheUploadIsEachRecordFollowedByItsSeparator) {
+    std::string upload;
+    for (const char* record : {"A||B", "C||D"}) AppendUploadRecord(upload, record);
+    EXPECT_EQ(upload, "A||B::C||D::");
+    EXPECT_EQ(SplitUpload(upload).value(), (std::vector<std::string_view>{"A||B", "C||D"}));
+    EXPECT_TRUE(SplitUpload("").value().empty());
+    EXPECT_EQ(SplitUpload("A||B::C").reason(), "Flight upload does not end with \"::\"");
 }
 
 TEST(SplitAll, KeepsEmptyPiecesAndEndsOnAnEmptySeparator) {
