@@ -23,4 +23,19 @@ std::optional<NATTrack> FindTrack(std::span<const std::string> lines, std::strin
     return std::nullopt;
 }
 
+LoadedTracks::LoadedTracks(std::span<const std::string> lines) {
+    for (const std::string& line : lines) {
+        NATTrack track = ReadTrackLine(line);
+        if (track.letter.size() != 1 || track.letter[0] < 'A' || track.letter[0] > 'Z') continue;
+        std::optional<std::vector<std::string>>& points = m_points[track.letter[0] - 'A'];
+        if (!points) points = std::move(track.points);
+    }
+}
+
+const std::vector<std::string>* LoadedTracks::Find(char letter) const {
+    if (letter < 'A' || letter > 'Z') return nullptr;
+    const std::optional<std::vector<std::string>>& points = m_points[letter - 'A'];
+    return points ? &*points : nullptr;
+}
+
 }  // namespace skua

@@ -2,6 +2,7 @@
 // A track of the North Atlantic track message as its stored line gives it: the first word is
 // the track's letter, the following words its points in the direction of flight ("A ERAKA
 // 6020 6130 6140 6050 MOATT LOMTA").
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,5 +25,19 @@ NATTrack ReadTrackLine(std::string_view line);
 
 // The track named `letter` among the stored lines; none when no line is that track's.
 std::optional<NATTrack> FindTrack(std::span<const std::string> lines, std::string_view letter);
+
+// The points of each track of the loaded track message, by letter: what "NATx" in a route
+// stands for. Made empty, no track is loaded.
+class LoadedTracks {
+public:
+    LoadedTracks() = default;
+    // The tracks of the stored lines whose letter is one of A to Z.
+    explicit LoadedTracks(std::span<const std::string> lines);
+    // The points of track `letter`; none when it is not loaded.
+    const std::vector<std::string>* Find(char letter) const;
+
+private:
+    std::array<std::optional<std::vector<std::string>>, 26> m_points;
+};
 
 }  // namespace skua

@@ -1,65 +1,34 @@
 #include "oceanic_route.h"
 
-#include <vector>
-
 #include "core/coordinate_fix.h"
 #include "core/text.h"
+#include "route_words.h"
 
 namespace skua {
 
 namespace {
 
-struct RoutePoint {
-    std::string name;  // canonical
-    GeoPoint position;
-    bool oceanic = false;
-    std::string mach;  // of the last Mach group up to this point
+constexpr double kBandNm = OceanicArea::kBoundaryBandNm;
+
+struct MachGroup {
+    size_t word;
+    std::string mach;
 };
 
-// The route's points in order, a point equal to the one before it left out (a track's ends
-// repeat the points the route names around "NATx").
-class RoutePoints {
-public:
-    RoutePoints(const WaypointResolver& fixes, const OceanicArea& area) : m_fixes(fixes), m_area(area) {}
-
-    void Add(std::string_view name, const std::string& mach) {
-        const std::optional<FixFound> fix = m_fixes.FindFix(name);
-        if (!fix) return;
-        std::string canonical = CanonicalRoutePoint(name);
-        if (!m_points.empty() && m_points.back().name == canonical) return;
-        const bool oceanic = fix->role == FixRole::Entry || m_area.Contains(fix->position);
-        m_points.push_back({std::move(canonical), fix->position, oceanic, mach});
-    }
-
-    const std::vector<RoutePoint>& points() const { return m_points; }
-
-private:
-    const WaypointResolver& m_fixes;
-    const OceanicArea& m_area;
-    std::vector<RoutePoint> m_points;
+// A stretch of the path inside the area: from a fraction of one segment to a fraction of
+// the same or a later one.
+struct InsideRun {
+    size_t firstSegment = 0, lastSegment = 0;
+    double from = 0, to = 0;
+    bool deep = false;
 };
 
-std::optional<size_t> FirstOceanic(const std::vector<RoutePoint>& points) {
-    for (size_t i = 0; i < points.size(); ++i)
-        if (points[i].oceanic) return i;
-    return std::nullopt;
-}
-
-size_t LastOceanic(const std::vector<RoutePoint>& points) {
-    size_t last = 0;
-    for (size_t i = 0; i < points.size(); ++i)
-        if (points[i].oceanic) last = i;
-    return last;
-}
-
-// The entry point and the two after it.
-OceanicRoute FromEntry(const std::vector<RoutePoint>& points, size_t entry) {
-    OceanicRoute route;
-    route.entry = points[entry].name;
-    if (entry + 1 < points.size()) route.next = points[entry + 1].name;
-    if (entry + 2 < points.size()) route.after = points[entry + 2].name;
-    route.mach = points[entry].mach;
-    return route;
+void AddPoint(OceanicRoute& route, const WaypointResolver& fixes, std::string_view name, size_t word) {
+    const std::optional<FixFound> fix = fixes.FindFix(name);
+    if (!fix) return;
+    std::string canonical = CanonicalRoutePoint(name);
+    if (!route.path.empty() && route.path.back().name == canonical) return;
+    route.path.push_back({std::move(canonical), fix->position, fix->role == FixRole::Entry, word});
 }
 
 // A speed and level group of a flight plan: speed "M085" (Mach), "N0490" or "K0830", then
@@ -79,59 +48,165 @@ std::string MachOf(std::string_view group) {
     return std::to_string(static_cast<int>(LeadingNumber(group.substr(1, 3))));
 }
 
-// The track letter of "NATx", or of "NAT" followed by the word "x".
-std::optional<std::string> TrackLetter(const std::vector<std::string_view>& words, size_t& i) {
-    const std::string_view word = words[i];
-    if (word.size() == 4 && word.starts_with("NAT")) return std::string(word.substr(3));
-    if (word == "NAT" && i + 1 < words.size() && words[i + 1].size() == 1) return std::string(words[++i]);
-    return std::nullopt;
+// The stretches of the path inside the area, each joined across the points it passes.
+std::vector<InsideRun> InsideRuns(const std::vector<PathPoint>& path, const OceanicArea& area,
+                                  std::vector<bool>& segmentDeep) {
+    std::vector<InsideRun> runs;
+    std::vector<InsidePart> parts;
+    for (size_t segment = 0; segment + 1 < path.size(); ++segment) {
+        const GreatCircleArc arc(path[segment].position, path[segment + 1].position);
+        parts.clear();
+        if (arc.lengthNm() > 0) {
+            area.InsideParts(arc, parts);
+        } else if (const double depth = area.DepthNm(path[segment].position); depth > 0) {
+            parts.push_back({0, 1, depth > kBandNm});
+        }
+        for (const InsidePart& part : parts) {
+            segmentDeep[segment] = segmentDeep[segment] || part.deep;
+            InsideRun* last = runs.empty() ? nullptr : &runs.back();
+            if (last && part.from == 0 && last->to == 1 && last->lastSegment + 1 == segment) {
+                last->lastSegment = segment;
+                last->to = part.to;
+                last->deep = last->deep || part.deep;
+            } else {
+                runs.push_back({segment, segment, part.from, part.to, part.deep});
+            }
+        }
+    }
+    return runs;
+}
+
+// Entry and exit: the earlier (later) of the marked entry point where the path goes on into
+// (comes from) the area, and the path point at the first (last) crossing of a stretch that
+// goes more than the band deep.
+void FindEntryAndExit(OceanicRoute& route, const OceanicArea& area) {
+    const std::vector<PathPoint>& path = route.path;
+    if (path.empty()) return;
+    if (path.size() == 1) {
+        if (area.DepthNm(path[0].position) > kBandNm) route.entry = route.exit = 0;
+        return;
+    }
+    const size_t last = path.size() - 1;
+    std::vector<bool> segmentDeep(last, false);
+    const std::vector<InsideRun> runs = InsideRuns(path, area, segmentDeep);
+    auto inArea = [&](size_t k) { return area.Contains(path[k].position); };
+
+    std::optional<size_t> entry, exit;
+    for (const InsideRun& run : runs) {
+        if (!run.deep) continue;
+        if (run.firstSegment == 0 && run.from == 0) {
+            // A path that starts inside enters at its first point, and crosses there when
+            // that point lies on the boundary.
+            entry = 0;
+            if (area.DepthNm(path[0].position) <= kBandNm) route.crossingIn = path[0].position;
+        } else {
+            const size_t s = run.firstSegment;
+            const Vec3 crossing = GreatCircleArc(path[s].position, path[s + 1].position).At(run.from);
+            route.crossingIn = ToGeoPoint(crossing);
+            entry = ArcNm(crossing, ToVector(path[s + 1].position)) <= kBandNm ? s + 1 : s;
+        }
+        break;
+    }
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (!run->deep) continue;
+        if (run->lastSegment == last - 1 && run->to == 1) {
+            exit = last;
+        } else {
+            const size_t s = run->lastSegment;
+            const Vec3 crossing = GreatCircleArc(path[s].position, path[s + 1].position).At(run->to);
+            exit = ArcNm(ToVector(path[s].position), crossing) <= kBandNm ? s : s + 1;
+        }
+        break;
+    }
+    for (size_t k = 0; k < last; ++k) {
+        if (path[k].markedEntry && (inArea(k + 1) || segmentDeep[k])) {
+            if (!entry || k < *entry) entry = k;
+            break;
+        }
+    }
+    for (size_t k = last; k >= 1; --k) {
+        if (path[k].markedEntry && (inArea(k - 1) || segmentDeep[k - 1])) {
+            if (!exit || k > *exit) exit = k;
+            break;
+        }
+    }
+    if (!entry) return;
+    route.entry = entry;
+    route.exit = exit && *exit >= *entry ? *exit : *entry;
+
+    const GeoPoint& in = path[*route.entry].position;
+    const GeoPoint& out = path[*route.exit].position;
+    route.westbound = in == out ? path.back().position.lonDeg < path.front().position.lonDeg : out.lonDeg < in.lonDeg;
+}
+
+std::string MachAtEntry(const OceanicRoute& route, const std::vector<MachGroup>& groups) {
+    if (!route.entry) return {};
+    const size_t entryWord = route.path[*route.entry].word;
+    const MachGroup* chosen = nullptr;
+    for (const MachGroup& group : groups) {
+        if (group.word <= entryWord) {
+            chosen = &group;
+        } else {
+            if (!chosen) chosen = &group;
+            break;
+        }
+    }
+    return chosen ? chosen->mach : std::string();
 }
 
 }  // namespace
 
-std::optional<OceanicRoute> TrackRoute(const NATTrack& track, const WaypointResolver& fixes, const OceanicArea& area) {
-    RoutePoints route(fixes, area);
-    for (const std::string& point : track.points) route.Add(point, "");
-    const std::vector<RoutePoint>& points = route.points();
-    const std::optional<size_t> entry = FirstOceanic(points);
-    if (!entry) return std::nullopt;
-    OceanicRoute result = FromEntry(points, *entry);
-    result.westbound = points.back().position.lonDeg < points.front().position.lonDeg;
-    return result;
+std::vector<std::string> OceanicRoute::FromEntry(size_t count) const {
+    std::vector<std::string> names;
+    if (!entry) return names;
+    for (size_t k = *entry; k < path.size() && names.size() < count; ++k) {
+        if (unloadedTrackWord != kNoWord && path[k].word > unloadedTrackWord) break;
+        names.push_back(path[k].name);
+    }
+    return names;
 }
 
-std::optional<OceanicRoute> FlightPlanRoute(std::string_view routeText, const WaypointResolver& fixes,
-                                            const OceanicArea& area, std::span<const std::string> natLines) {
+OceanicRoute ReadFlightPlanRoute(std::string_view routeText, const WaypointResolver& fixes, const OceanicArea& area,
+                                 const LoadedTracks& tracks) {
     const std::string upper = ToUpper(routeText);
-    const std::vector<std::string_view> words = GetFields(upper, " ");
+    const std::vector<std::string_view> words = RouteWords(upper);
 
-    RoutePoints route(fixes, area);
-    std::string mach, track;
+    OceanicRoute route;
+    std::vector<MachGroup> machGroups;
     for (size_t i = 0; i < words.size(); ++i) {
-        std::string_view word = words[i];
-        if (const std::optional<std::string> letter = TrackLetter(words, i)) {
-            track = *letter;
-            if (const std::optional<NATTrack> nat = FindTrack(natLines, track))
-                for (const std::string& point : nat->points) route.Add(point, mach);
+        if (const std::optional<char> letter = TrackWordLetter(words, i)) {
+            const std::vector<std::string>* points = tracks.Find(*letter);
+            if (route.track.empty()) {
+                route.track = std::string(1, *letter);
+                route.trackLoaded = points != nullptr;
+            }
+            if (points)
+                for (const std::string& point : *points) AddPoint(route, fixes, point, i);
+            else if (route.unloadedTrackWord == OceanicRoute::kNoWord)
+                route.unloadedTrackWord = i;
             continue;
         }
-        // A group stands alone at the start of the route, or after the point it applies at.
+        // A group stands alone, or after the point it applies at.
+        std::string_view word = words[i];
         const size_t slash = word.rfind('/');
         const std::string_view group = slash == std::string_view::npos ? word : word.substr(slash + 1);
         if (IsSpeedLevelGroup(group)) {
-            if (const std::string groupMach = MachOf(group); !groupMach.empty()) mach = groupMach;
+            if (std::string mach = MachOf(group); !mach.empty()) machGroups.push_back({i, std::move(mach)});
             word = slash == std::string_view::npos ? std::string_view() : word.substr(0, slash);
         }
-        if (!word.empty()) route.Add(word, mach);
+        if (!word.empty()) AddPoint(route, fixes, word, i);
     }
+    FindEntryAndExit(route, area);
+    route.mach = MachAtEntry(route, machGroups);
+    return route;
+}
 
-    const std::vector<RoutePoint>& points = route.points();
-    const std::optional<size_t> entry = FirstOceanic(points);
-    if (!entry) return std::nullopt;
-    OceanicRoute result = FromEntry(points, *entry);
-    result.westbound = points[LastOceanic(points)].position.lonDeg < points[*entry].position.lonDeg;
-    result.track = track;
-    return result;
+OceanicRoute ReadTrackRoute(const std::vector<std::string>& points, const WaypointResolver& fixes,
+                            const OceanicArea& area) {
+    OceanicRoute route;
+    for (size_t i = 0; i < points.size(); ++i) AddPoint(route, fixes, points[i], i);
+    FindEntryAndExit(route, area);
+    return route;
 }
 
 }  // namespace skua

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "nav/oceanic_route.h"
+#include "nav/route_words.h"
 
 namespace skua {
 
@@ -11,9 +12,16 @@ void FillIfEmpty(Control& box, const std::string& value) {
     if (box.text.empty()) box.text = value;
 }
 
-void SetDirection(ScreenModel& s, bool westbound) {
-    s.opt1West.value = westbound ? 1 : 0;
-    s.opt1East.value = westbound ? 0 : 1;
+// The entry point and the two after it into the route boxes still empty, and the direction
+// when neither button is chosen yet.
+void FillRoute(ScreenModel& s, const OceanicRoute& route) {
+    const std::vector<std::string> points = route.FromEntry(3);
+    Control* boxes[] = {&s.txtWPT1, &s.txtWPT2, &s.txtWPT3};
+    for (size_t i = 0; i < points.size(); ++i) FillIfEmpty(*boxes[i], points[i]);
+    if (route.westbound && s.opt1West.value == 0 && s.opt1East.value == 0) {
+        s.opt1West.value = *route.westbound ? 1 : 0;
+        s.opt1East.value = *route.westbound ? 0 : 1;
+    }
 }
 
 }  // namespace
@@ -21,34 +29,31 @@ void SetDirection(ScreenModel& s, bool westbound) {
 void txtTrack_Change(StationContext& ctx, const WaypointResolver& fixes, const OceanicArea& area) {
     ScreenModel& s = ctx.screen;
     if (ctx.state.EntryMode != EntryMode::New || !ctx.state.NATLoaded) return;
-    if (!s.txtWPT1.text.empty() || !s.txtWPT2.text.empty()) return;
+    if (!s.txtWPT2.text.empty()) return;
     const std::string letter = ToUpper(Trim(s.txtTrack.text));
     if (CharCount(letter) != 1) return;
     const std::optional<NATTrack> track = FindTrack(ctx.state.NATLines, letter);
     if (!track) return;
-    const std::optional<OceanicRoute> route = TrackRoute(*track, fixes, area);
-    if (!route) return;
-    s.txtWPT1.text = route->entry;
-    s.txtWPT2.text = route->next;
-    s.txtWPT3.text = route->after;
-    SetDirection(s, route->westbound);
+    FillRoute(s, ReadTrackRoute(track->points, fixes, area));
 }
 
 void FillFromFlightPlan(StationContext& ctx, const WaypointResolver& fixes, const OceanicArea& area) {
     ScreenModel& s = ctx.screen;
-    // Before a track message is loaded the track lines are all empty: "NATx" then names
-    // no points.
-    const std::optional<OceanicRoute> route = FlightPlanRoute(s.txtFplan.text, fixes, area, ctx.state.NATLines);
-    if (!route) {
-        ctx.history.AddAndSelect("MESG/ " + ToUpper(s.txtFlightnum.text) + " ROUTE DOES NOT ENTER THE OCEANIC AREA");
+    const std::string callsign = ToUpper(s.txtFlightnum.text);
+    if (RouteWords(s.txtFplan.text).empty()) {
+        ctx.history.AddAndSelect("MESG/ " + callsign + " HAS NO FLIGHT PLAN");
         return;
     }
-    FillIfEmpty(s.txtWPT1, route->entry);
-    FillIfEmpty(s.txtWPT2, route->next);
-    FillIfEmpty(s.txtWPT3, route->after);
-    if (s.opt1West.value == 0 && s.opt1East.value == 0) SetDirection(s, route->westbound);
-    FillIfEmpty(s.txtMach, route->mach);
-    FillIfEmpty(s.txtTrack, route->track);
+    const LoadedTracks tracks = ctx.state.NATLoaded ? LoadedTracks(ctx.state.NATLines) : LoadedTracks();
+    const OceanicRoute route = ReadFlightPlanRoute(s.txtFplan.text, fixes, area, tracks);
+    if (!route.track.empty()) FillIfEmpty(s.txtTrack, route.track);
+    if (!route.track.empty() && !route.trackLoaded)
+        ctx.history.AddAndSelect("MESG/ " + callsign + " TRACK " + route.track + " NOT LOADED");
+    else if (!route.entry)
+        ctx.history.AddAndSelect("MESG/ " + callsign + " ROUTE DOES NOT ENTER THE OCEANIC AREA");
+    if (!route.entry) return;
+    FillRoute(s, route);
+    FillIfEmpty(s.txtMach, route.mach);
 }
 
 }  // namespace skua

@@ -15,6 +15,7 @@ struct OceanicRouteFillTest : test::ContextFixture {
     void SetUp() override {
         ctx.state.NATLines[0] = "A SUNOT 5720/20 5830/30 5840/40 5750/50 PORGY HO\r";
         ctx.state.NATLines[1] = "W DORYY 5650 5740 5830 5820 ATSIX\r";
+        ctx.state.NATLines[2] = "C DINIM 51/20 51/30 50/40 50/50 TUDEP\r";
         ctx.state.NATLoaded = true;
         cmdNew_Click(ctx);
     }
@@ -23,6 +24,7 @@ struct OceanicRouteFillTest : test::ContextFixture {
         return {s.txtWPT1.text, s.txtWPT2.text, s.txtWPT3.text, std::to_string(s.opt1West.value),
                 std::to_string(s.opt1East.value), s.txtMach.text, s.txtTrack.text};
     }
+    std::string LastHistoryLine() const { return s.listHistory.lines.empty() ? "" : s.listHistory.lines.back(); }
 };
 
 TEST_F(OceanicRouteFillTest, ATrackLetterFillsTheRouteAndTheDirection) {
@@ -41,7 +43,6 @@ TEST_F(OceanicRouteFillTest, ATrackLetterFillsNothingUnlessEverythingIsInPlace) 
         const char* meaning;
         void (*prepare)(StationContext&);
     } cases[] = {
-        {"a reporting point typed", [](StationContext& c) { c.screen.txtWPT1.text = "MALOT"; }},
         {"a next point typed", [](StationContext& c) { c.screen.txtWPT2.text = "5320"; }},
         {"no such track", [](StationContext& c) { c.screen.txtTrack.text = "Q"; }},
         {"more than a letter", [](StationContext& c) { c.screen.txtTrack.text = "AB"; }},
@@ -59,6 +60,14 @@ TEST_F(OceanicRouteFillTest, ATrackLetterFillsNothingUnlessEverythingIsInPlace) 
     }
 }
 
+TEST_F(OceanicRouteFillTest, ATrackLetterAfterTheEntryFillsOnlyTheBoxesStillEmpty) {
+    s.txtWPT1.text = "SUNOT";
+    s.opt1East.value = 1;
+    s.txtTrack.text = "A";
+    txtTrack_Change(ctx, fixes, area);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"SUNOT", "5720/20", "5830/30", "0", "1", "", "A"}));
+}
+
 TEST_F(OceanicRouteFillTest, AFlightPlanFillsOnlyTheEmptyBoxes) {
     s.txtFplan.text = "EGLL BEXET/M084F360 MALOT/M085F370 53N020W 53N030W 52N040W NATA TUDEP";
     s.txtWPT2.text = "5320";
@@ -68,13 +77,62 @@ TEST_F(OceanicRouteFillTest, AFlightPlanFillsOnlyTheEmptyBoxes) {
     EXPECT_TRUE(s.listHistory.lines.empty());
 }
 
-TEST_F(OceanicRouteFillTest, ARouteThatNeverEntersFillsNothingAndSaysSo) {
-    s.txtFlightnum.text = "baw12";
-    s.txtFplan.text = "EGLL DCT BPK UL9 BEXET KESIX";
-    FillFromFlightPlan(ctx, fixes, area);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"", "", "", "0", "0", "", ""}));
-    EXPECT_EQ(s.listHistory.lines.back(), "MESG/ BAW12 ROUTE DOES NOT ENTER THE OCEANIC AREA");
-    EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1);
+TEST_F(OceanicRouteFillTest, TheHistorySaysWhyAFlightPlanFillsNoMore) {
+    struct Case {
+        const char* meaning;
+        const char* route;
+        bool messageLoaded;
+        std::vector<std::string> boxes;
+        const char* line;
+    } cases[] = {
+        {"no flight plan", "", true, {"", "", "", "0", "0", "", ""}, "MESG/ BAW12 HAS NO FLIGHT PLAN"},
+        {"a flight plan of blanks only", " \t\r\n", true, {"", "", "", "0", "0", "", ""}, "MESG/ BAW12 HAS NO FLIGHT PLAN"},
+        {"a route that never enters", "EGLL DCT BPK UL9 BEXET KESIX", true, {"", "", "", "0", "0", "", ""},
+         "MESG/ BAW12 ROUTE DOES NOT ENTER THE OCEANIC AREA"},
+        {"a track the message does not hold", "KESIX DINIM/M083F350 NATQ TUDEP", true,
+         {"DINIM", "", "", "1", "0", "83", "Q"}, "MESG/ BAW12 TRACK Q NOT LOADED"},
+        {"a track word and no message", "DINIM/M083F350 NAT A TUDEP", false, {"DINIM", "", "", "1", "0", "83", "A"},
+         "MESG/ BAW12 TRACK A NOT LOADED"},
+        {"a track not loaded on a route that never enters", "BPK NATA KESIX", false, {"", "", "", "0", "0", "", "A"},
+         "MESG/ BAW12 TRACK A NOT LOADED"},
+    };
+    for (const Case& c : cases) {
+        cmdNew_Click(ctx);
+        s.listHistory.Clear();
+        ctx.state.NATLoaded = c.messageLoaded;
+        s.txtFlightnum.text = "baw12";
+        s.txtFplan.text = c.route;
+        FillFromFlightPlan(ctx, fixes, area);
+        EXPECT_EQ(Boxes(), c.boxes) << c.meaning;
+        EXPECT_EQ(LastHistoryLine(), c.line) << c.meaning;
+        EXPECT_EQ(s.listHistory.current, static_cast<int>(s.listHistory.lines.size()) - 1) << c.meaning;
+    }
+}
+
+TEST_F(OceanicRouteFillTest, OnceTheMessageIsLoadedTheTrackFillsTheBoxesStillEmpty) {
+    struct Case {
+        const char* meaning;
+        void (*again)(StationContext&, const WaypointResolver&, const OceanicArea&);
+    } cases[] = {
+        {"a second search", [](StationContext& c, const WaypointResolver& f, const OceanicArea& a) { FillFromFlightPlan(c, f, a); }},
+        {"the letter typed again",
+         [](StationContext& c, const WaypointResolver& f, const OceanicArea& a) {
+             c.screen.txtTrack.text = "c";
+             txtTrack_Change(c, f, a);
+         }},
+    };
+    for (const Case& c : cases) {
+        cmdNew_Click(ctx);
+        ctx.state.NATLoaded = false;
+        s.txtFplan.text = "EGLL BEXET/M082F360 DINIM NATC TUDEP YQX";
+        FillFromFlightPlan(ctx, fixes, area);
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{"DINIM", "", "", "1", "0", "82", "C"})) << c.meaning;
+
+        ctx.state.NATLoaded = true;
+        c.again(ctx, fixes, area);
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{"DINIM", "5120", "5130", "1", "0", "82", s.txtTrack.text}))
+            << c.meaning;
+    }
 }
 
 }  // namespace
