@@ -17,6 +17,10 @@
 //                    [--seconds 5] [--connections 24] [--handoff-every 20] [--kill-after 0]
 //                    [--rate 0]   (polls a second; 0: as fast as the host answers)
 //                    [--database postgresql://user@host:port/dbname] [--instances 1]
+//                    [--positions-every 0] [--feed FEED.json]
+//
+// --positions-every S: every controller also asks for the network's positions every S
+// seconds, as a workstation does every 15 (0: never); --feed gives the host a feed to read.
 //
 // Exit status 0 when nothing acknowledged was lost, and nothing was delivered twice in a
 // run without a kill (after a kill, a handoff whose reply the workstation read just as
@@ -68,6 +72,8 @@ struct Options {
     double rate = 0;  // polls a second over all connections; 0: as fast as the host answers
     std::string postgres;  // empty: a SQLite file
     int instances = 1;
+    double positionsEvery = 0;  // seconds; 0: no positions requests
+    std::string feed;           // the host's --feed; empty: none
 };
 
 std::string FacilityOf(int controller) { return skua::AllFacilityIds()[static_cast<std::size_t>(controller)]; }
@@ -95,9 +101,9 @@ int FreePort() {
 
 class HostProcess {
 public:
-    HostProcess(std::string binary, std::string database, std::string log, int port)
+    HostProcess(std::string binary, std::string database, std::string log, int port, std::string feed)
         : m_binary(std::move(binary)), m_database(std::move(database)), m_log(std::move(log)), m_port(port),
-          m_instance("load:" + std::to_string(port)) {}
+          m_instance("load:" + std::to_string(port)), m_feed(std::move(feed)) {}
     ~HostProcess() { Stop(); }
 
     void Stop() { End(SIGTERM); }
@@ -111,9 +117,15 @@ public:
             const int log = ::open(m_log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             ::dup2(log, STDERR_FILENO);
             const std::string port = std::to_string(m_port);
-            ::execl(m_binary.c_str(), m_binary.c_str(), "serve", "--port", port.c_str(), "--database",
-                    m_database.c_str(), "--instance", m_instance.c_str(), "--token-rate", "1000", "--handoff-rate",
-                    "1000", static_cast<char*>(nullptr));
+            std::vector<const char*> args{m_binary.c_str(), "serve",        "--port",         port.c_str(),
+                                          "--database",     m_database.c_str(), "--instance", m_instance.c_str(),
+                                          "--token-rate",   "1000",         "--handoff-rate", "1000"};
+            if (!m_feed.empty()) {
+                args.push_back("--feed");
+                args.push_back(m_feed.c_str());
+            }
+            args.push_back(nullptr);
+            ::execv(m_binary.c_str(), const_cast<char* const*>(args.data()));
             ::_exit(127);
         }
         httplib::Client client("127.0.0.1", m_port);
@@ -139,6 +151,7 @@ private:
     std::string m_binary, m_database, m_log;
     int m_port;
     std::string m_instance;
+    std::string m_feed;
     pid_t m_pid = -1;
 };
 
@@ -147,6 +160,8 @@ struct Controller {
     std::string token;
     std::string pollPath;
     int polls = 0;
+    std::string positionsPath;
+    SteadyClock::time_point positionsDue;
 };
 
 // What every worker records, under one lock (handoffs are far fewer than polls).
@@ -187,6 +202,7 @@ struct WorkerStats {
     std::vector<double> pollMs;
     std::atomic<long> polls{0};
     long failedRequests = 0;
+    long positionsRequests = 0;
 };
 
 // A keep-alive connection to one instance, moved to the next when its instance stops
@@ -255,6 +271,18 @@ void Work(const Options& options, const std::vector<int>& ports, std::vector<Con
                     }
                 }
             }
+            if (options.positionsEvery > 0 && phase == kRunning && SteadyClock::now() >= me.positionsDue) {
+                me.positionsDue += std::chrono::duration_cast<SteadyClock::duration>(
+                    std::chrono::duration<double>(options.positionsEvery));
+                const httplib::Result positions = client->Get(me.positionsPath.c_str());
+                ++stats.positionsRequests;
+                if (!positions || positions->status == 503) {
+                    ++stats.failedRequests;
+                } else if (!positions->body.starts_with("POSITIONS||")) {
+                    std::lock_guard lock(ledger.mutex);
+                    if (ledger.unexpectedErrors++ == 0) ledger.firstError = positions->body;
+                }
+            }
             if (phase != kRunning || ++me.polls % options.handoffEvery != 0) continue;
             // Counted before the phase is read again: either the drain sees it, or it sees
             // the drain and sends nothing.
@@ -312,6 +340,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
             options.postgres = value;
         else if (name == "--instances")
             options.instances = std::atoi(value);
+        else if (name == "--positions-every")
+            options.positionsEvery = std::atof(value);
+        else if (name == "--feed")
+            options.feed = value;
         else
             return false;
     }
@@ -319,7 +351,7 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     return !options.server.empty() && options.controllers >= 2 && options.controllers <= facilities &&
            options.connections >= 1 &&
            options.handoffEvery >= 1 && options.seconds > 0 && options.seconds <= 600 && argc % 2 == 1 &&
-           options.instances >= 1 && options.instances <= 2 && (options.instances == 1 || !options.postgres.empty()) &&
+           options.instances >= 1 && options.instances <= 2 && options.positionsEvery >= 0 && (options.instances == 1 || !options.postgres.empty()) &&
            (options.postgres.empty() || IsPostgresLocation(options.postgres));
 }
 
@@ -331,7 +363,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: skua_server_load --server PATH [--controllers N] [--flights N] [--seconds S]\n"
                      "       [--connections N] [--handoff-every N] [--kill-after S] [--rate N]\n"
-                     "       [--database postgresql://user@host:port/dbname [--instances 2]]\n");
+                     "       [--database postgresql://user@host:port/dbname [--instances 2]]\n"
+                     "       [--positions-every S] [--feed FEED.json]\n");
         return 2;
     }
     char folderTemplate[] = "/tmp/skua-load-XXXXXX";
@@ -353,7 +386,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < options.instances; ++i) {
         ports.push_back(FreePort());
         hosts.push_back(std::make_unique<HostProcess>(options.server, database,
-                                                      folder + "/host" + std::to_string(i) + ".log", ports.back()));
+                                                      folder + "/host" + std::to_string(i) + ".log", ports.back(),
+                                                      options.feed));
         if (!hosts.back()->Start()) {
             std::fprintf(stderr, "the host did not start; see %s/host%d.log\n", folder.c_str(), i);
             return 1;
@@ -379,6 +413,7 @@ int main(int argc, char** argv) {
         me.pollPath = "/Corvel/cgi-php/clientservice.php?ver=1.1.309&fcid=" + PercentEncode(me.facility) +
                       "&user=ctrl" + std::to_string(c) + "&auth=" + me.token +
                       "&pass=pebble&ufds=" + PercentEncode(UploadOf(c, options.flights));
+        me.positionsPath = "/Corvel/cgi-php/positions.php?auth=" + me.token;
     }
 
     Ledger ledger;
@@ -387,6 +422,11 @@ int main(int argc, char** argv) {
     std::vector<WorkerStats> stats(static_cast<std::size_t>(options.connections));
     std::vector<std::thread> workers;
     const auto start = SteadyClock::now();
+    // The controllers' positions requests spread over the period, as their sign-ons are.
+    for (std::size_t c = 0; c < controllers.size(); ++c)
+        controllers[c].positionsDue =
+            start + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(
+                        options.positionsEvery * static_cast<double>(c) / static_cast<double>(controllers.size())));
     for (int w = 0; w < options.connections; ++w)
         workers.emplace_back(Work, std::cref(options), std::cref(ports), std::ref(controllers), w, std::ref(ledger),
                              std::ref(phase), std::ref(handoffSequence), std::ref(stats[static_cast<std::size_t>(w)]));
@@ -443,6 +483,11 @@ int main(int argc, char** argv) {
                 cpuSeconds * 1e6 / static_cast<double>(std::max(1L, allPolls)));
     std::printf("handoffs acknowledged %zu, delivered %zu, lost %d, delivered twice %d, misrouted %d\n",
                 ledger.acknowledged.size(), ledger.deliveries.size(), lost, duplicated, ledger.misrouted);
+    long positionsRequests = 0;
+    for (const WorkerStats& s : stats) positionsRequests += s.positionsRequests;
+    if (options.positionsEvery > 0)
+        std::printf("positions requests %ld: %.1f a second\n", positionsRequests,
+                    static_cast<double>(positionsRequests) / runSeconds);
     std::printf("requests without a reply %ld, error replies %d %s\n", failed, ledger.unexpectedErrors,
                 ledger.firstError.c_str());
     const bool sound = lost == 0 && ledger.misrouted == 0 && (killed || duplicated == 0) &&

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev libssl-dev libsqlite3-dev libpq-dev libsodium-dev nlohmann-json3-dev
+  libcpp-httplib-dev libssl-dev libsqlite3-dev libpq-dev libsodium-dev
   postgresql
   clang libclang-rt-14-dev
   fonts-dejavu-core

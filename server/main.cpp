@@ -12,7 +12,8 @@ constexpr const char* kUsage =
     "skua-server: the service host that the oceanic controllers on line share.\n"
     "usage:\n"
     "  skua-server serve [--address 127.0.0.1] [--port 8088] [--database skua-server.db | postgresql://...]\n"
-    "                    [--feed FILE-OR-URL] [--cert CERT.pem --key KEY.pem] [--newest-version 1.1.309]\n"
+    "                    [--feed FILE-OR-URL] [--feed-refresh 15]  (seconds between feed reads, 5 or more)\n"
+    "                    [--cert CERT.pem --key KEY.pem] [--newest-version 1.1.309]\n"
     "                    [--token-rate 10]   (requests a second per access token)\n"
     "                    [--handoff-rate 1]  (handoffs a second per controller, bursts of five times that)\n"
     "                    [--instance HOST:PORT]  (this instance's name among those sharing a database)\n"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     }
     const auto line =
         ParseCommandLine(args, {"address", "port", "database", "feed", "cert", "key", "newest-version", "token-rate",
-                                 "handoff-rate", "instance"},
+                                 "handoff-rate", "instance", "feed-refresh"},
                          {"keep-existing"});
     if (!line) {
         std::fprintf(stderr, "skua-server: %s\n%s", line.reason().c_str(), kUsage);

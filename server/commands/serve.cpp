@@ -23,8 +23,6 @@
 namespace skua::server {
 namespace {
 
-constexpr std::chrono::seconds kFeedRefresh{120};
-
 // SIGINT and SIGTERM are taken by the main thread alone, with sigwait, so that every
 // thread started afterwards leaves them blocked.
 sigset_t StopSignals() {
@@ -56,6 +54,7 @@ std::optional<double> NumberOption(const CommandLine& line, const std::string& n
 struct ServeSettings {
     ServerOptions listening;
     HostConfig host;
+    std::chrono::seconds feedRefresh = kDefaultFeedRefresh;
 };
 
 Result<ServeSettings> ReadServeSettings(const CommandLine& line) {
@@ -80,6 +79,13 @@ Result<ServeSettings> ReadServeSettings(const CommandLine& line) {
     config.handoffsPerSecond = *handoffRate;
     config.handoffBurst = 5 * *handoffRate;
     config.instance = line.Option("instance", ThisMachine() + ":" + std::to_string(options.port));
+    const std::optional<double> refresh =
+        NumberOption(line, "feed-refresh", std::to_string(kDefaultFeedRefresh.count()));
+    if (!refresh || *refresh < static_cast<double>(kShortestFeedRefresh.count()) || *refresh > 86400 ||
+        *refresh != static_cast<int>(*refresh))
+        return Failure{"--feed-refresh needs a whole number of seconds, " +
+                       std::to_string(kShortestFeedRefresh.count()) + " or more"};
+    settings.feedRefresh = std::chrono::seconds(static_cast<int>(*refresh));
     return settings;
 }
 
@@ -121,8 +127,8 @@ int ServeCommand(const CommandLine& line) {
         const std::unique_ptr<Database> db = Database::Open(databasePath);
         std::unique_ptr<FeedSource> feed;
         if (const std::string location = line.Option("feed", ""); !location.empty()) {
-            feed = std::make_unique<FeedSource>(location, kFeedRefresh, log);
-            feed->Start();
+            feed = std::make_unique<FeedSource>(location, settings->feedRefresh, log,
+                                                FeedLimits::ForRefresh(settings->feedRefresh));
         } else {
             log("No network feed given: callsign searches find nothing");
         }
@@ -140,6 +146,9 @@ int ServeCommand(const CommandLine& line) {
             log(started.reason());
             return 1;
         }
+        // Listening first: a slow feed keeps no controller from signing on, and searches
+        // find nothing until its first read.
+        if (feed) feed->Start();
         log(std::string("Serving on ") + (tls ? "https://" : "http://") + options.address + ":" +
             std::to_string(server.Port()) + " as instance " + config.instance + " with database " + databasePath);
         int signal = 0;

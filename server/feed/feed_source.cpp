@@ -1,5 +1,6 @@
 #include "feed/feed_source.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@ using SteadyClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kMostRedirects = 5;
+constexpr auto kGlance = 50ms;
 
 std::string SecondsText(std::chrono::milliseconds time) {
     std::ostringstream text;
@@ -26,24 +28,34 @@ std::string MebibytesText(std::size_t bytes) {
     return text.str();
 }
 
+// Read in one piece into a string of the file's size: the feed's text is the largest thing
+// a read holds, and it is held once.
 Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return Failure{"cannot open " + path};
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (text.str().size() > maxBytes) return Failure{"feed file too large"};
-    return text.str();
+    const std::streamoff size = file.tellg();
+    if (size < 0) return Failure{"cannot read " + path};
+    if (static_cast<std::size_t>(size) > maxBytes) return Failure{"feed file too large"};
+    std::string text(static_cast<std::size_t>(size), '\0');
+    file.seekg(0);
+    if (!file.read(text.data(), size)) return Failure{"cannot read " + path};
+    return text;
 }
 
-// Stops a client's request from a thread of its own once the deadline has passed: the only
-// way to end a read that a server keeps alive a byte at a time. A stop that comes before
-// the request has its connection does nothing, so it is repeated until the request ends.
+// Stops a client's request from a thread of its own once the deadline has passed or the
+// read is cancelled: the only way to end a read that a server keeps alive a byte at a
+// time. A stop that comes before the request has its connection does nothing, so it is
+// repeated until the request ends.
 class Watchdog {
 public:
-    Watchdog(httplib::Client& client, SteadyClock::time_point deadline)
-        : m_thread([this, &client, deadline] {
+    Watchdog(httplib::Client& client, SteadyClock::time_point deadline, const std::atomic<bool>& cancelled)
+        : m_thread([this, &client, deadline, &cancelled] {
               std::unique_lock lock(m_mutex);
-              if (m_wake.wait_until(lock, deadline, [this] { return m_done; })) return;
+              // Cancelling is seen within a glance, so that the host stops at once.
+              while (SteadyClock::now() < deadline && !cancelled) {
+                  const auto glance = std::min(deadline, SteadyClock::now() + kGlance);
+                  if (m_wake.wait_until(lock, glance, [this] { return m_done; })) return;
+              }
               m_fired = true;
               do {
                   lock.unlock();
@@ -82,26 +94,31 @@ struct Reply {
 };
 
 // One GET of `url` within the limits, a redirect not followed.
-Result<Reply> GetOnce(const std::string& url, const FeedLimits& limits, SteadyClock::time_point deadline) {
+Result<Reply> GetOnce(const std::string& url, const FeedLimits& limits, SteadyClock::time_point deadline,
+                      const std::atomic<bool>& cancelled) {
     Reply reply;
     const std::size_t pathStart = url.find('/', url.find("://") + 3);
     httplib::Client client(url.substr(0, pathStart));
     client.set_connection_timeout(limits.connect);
     client.set_read_timeout(limits.silence);
     bool tooLarge = false;
-    Watchdog watchdog(client, deadline);
+    Watchdog watchdog(client, deadline, cancelled);
     const auto result = client.Get(
         pathStart == std::string::npos ? "/" : url.substr(pathStart),
         [&](const httplib::Response& head) {
             const std::string announced = head.get_header_value("Content-Length");
-            tooLarge = !announced.empty() && std::strtoull(announced.c_str(), nullptr, 10) > limits.maxBytes;
+            const unsigned long long length = std::strtoull(announced.c_str(), nullptr, 10);
+            tooLarge = !announced.empty() && length > limits.maxBytes;
+            // Received into a body of its final size, not one grown by doubling.
+            if (!tooLarge && head.status == 200) reply.body.reserve(static_cast<std::size_t>(length));
             return !tooLarge;
         },
         [&](const char* data, std::size_t length) {
             tooLarge = length > limits.maxBytes - reply.body.size();
             if (!tooLarge) reply.body.append(data, length);
-            return !tooLarge;
+            return !tooLarge && !cancelled;
         });
+    if (cancelled) return Failure{"the host is stopping"};
     if (watchdog.Fired()) return Failure{"no complete reply within " + SecondsText(limits.total) + " s"};
     if (tooLarge) return Failure{"larger than " + MebibytesText(limits.maxBytes) + " MiB"};
     if (!result) return Failure{httplib::to_string(result.error())};
@@ -123,11 +140,11 @@ std::string Resolve(const std::string& base, const std::string& location) {
 bool IsRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
 // The whole read, redirects included, within one total time.
-Result<std::string> ReadUrl(const std::string& url, const FeedLimits& limits) {
+Result<std::string> ReadUrl(const std::string& url, const FeedLimits& limits, const std::atomic<bool>& cancelled) {
     const SteadyClock::time_point deadline = SteadyClock::now() + limits.total;
     std::string location = url;
     for (int redirects = 0; redirects <= kMostRedirects; ++redirects) {
-        Result<Reply> reply = GetOnce(location, limits, deadline);
+        Result<Reply> reply = GetOnce(location, limits, deadline, cancelled);
         if (!reply) return Failure{"cannot fetch " + location + ": " + reply.reason()};
         if (IsRedirect(reply->status) && !reply->location.empty()) {
             location = Resolve(location, reply->location);
@@ -142,12 +159,23 @@ Result<std::string> ReadUrl(const std::string& url, const FeedLimits& limits) {
 
 }  // namespace
 
-FeedSource::FeedSource(std::string location, std::chrono::seconds refresh, LogSink log, FeedLimits limits)
+FeedLimits FeedLimits::ForRefresh(std::chrono::seconds refresh) {
+    FeedLimits limits;
+    limits.connect = std::min<std::chrono::milliseconds>(limits.connect, refresh);
+    limits.silence = std::min<std::chrono::milliseconds>(limits.silence, refresh);
+    limits.total = refresh;
+    return limits;
+}
+
+FeedSource::FeedSource(std::string location, std::chrono::seconds refresh, LogSink log, FeedLimits limits,
+                       RouteEntryReader routes)
     : m_location(std::move(location)),
       m_refresh(refresh),
       m_log(std::move(log)),
       m_limits(limits),
-      m_pilots(std::make_shared<PilotIndex>()) {}
+      m_pilots(std::make_shared<PilotIndex>()) {
+    if (routes) m_routes.emplace(std::move(routes));
+}
 
 FeedSource::~FeedSource() {
     {
@@ -160,31 +188,35 @@ FeedSource::~FeedSource() {
 
 Result<std::string> FeedSource::Fetch() const {
     const bool url = m_location.starts_with("http://") || m_location.starts_with("https://");
-    return url ? ReadUrl(m_location, m_limits) : ReadFile(m_location, m_limits.maxBytes);
+    return url ? ReadUrl(m_location, m_limits, m_stopping) : ReadFile(m_location, m_limits.maxBytes);
 }
 
 bool FeedSource::Refresh() {
-    const Result<std::string> text = Fetch();
     auto index = std::make_shared<PilotIndex>();
-    const Status read = text ? ReadNetworkFeed(text.value(), *index) : Status(Failure{text.reason()});
+    Status read;
+    {
+        // The text goes as soon as it is read: the pilots are all that stays.
+        const Result<std::string> text = Fetch();
+        read = text ? ReadNetworkFeed(text.value(), *index) : Status(Failure{text.reason()});
+    }
     if (!read) {
-        m_log("Network feed not read: " + read.reason());
+        if (!m_stopping) m_log("Network feed not read: " + read.reason());
         return false;
     }
+    index->SetBoxPositions(BoxPositions(*index, m_routes ? &*m_routes : nullptr));
     std::lock_guard lock(m_mutex);
     m_pilots = std::move(index);
     return true;
 }
 
 void FeedSource::Start() {
-    Refresh();
     m_thread = std::thread([this] {
         std::unique_lock lock(m_mutex);
-        while (!m_wake.wait_for(lock, m_refresh, [this] { return m_stopping; })) {
+        do {
             lock.unlock();
             Refresh();
             lock.lock();
-        }
+        } while (!m_wake.wait_for(lock, m_refresh, [this] { return m_stopping.load(); }));
     });
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The pilots connected to the network, by callsign, as read from the network's public
 // data feed (JSON, version 3).
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "wire/positions_protocol.h"
 #include "wire/result.h"
 
 namespace skua::server {
@@ -14,7 +16,10 @@ struct PilotRecord {
     std::string callsign;
     double latitudeDeg = 0;   // north positive
     double longitudeDeg = 0;  // east positive
+    int altitudeFt = 0;
     int groundspeedKt = 0;
+    int headingDeg = 0;
+    int64_t lastUpdated = 0;  // UTC seconds since 1970 of the position; 0 when the feed gives none
     bool hasFlightPlan = false;
     std::string flightRules;
     std::string aircraftShort;
@@ -33,13 +38,24 @@ public:
     const PilotRecord* Find(std::string_view callsign) const;
     void Add(PilotRecord pilot);
     std::size_t Size() const { return m_pilots.size(); }
+    const std::unordered_map<std::string, PilotRecord>& Pilots() const { return m_pilots; }
+
+    // UTC seconds since 1970 of the feed's update; 0 before the first read.
+    int64_t FeedTime() const { return m_feedTime; }
+    void SetFeedTime(int64_t seconds) { m_feedTime = seconds; }
+
+    // The pilots inside the North Atlantic box, by callsign, nobody's holder filled in.
+    const std::vector<NetworkPosition>& BoxPositions() const { return m_boxPositions; }
+    void SetBoxPositions(std::vector<NetworkPosition> positions) { m_boxPositions = std::move(positions); }
 
 private:
     std::unordered_map<std::string, PilotRecord> m_pilots;
+    int64_t m_feedTime = 0;
+    std::vector<NetworkPosition> m_boxPositions;
 };
 
-// Fills `index` with the pilots of a version-3 feed; else the reason it is not one.
-// Pilots without a callsign or position are left out.
+// Fills `index` with the pilots of a version-3 feed and its update time; else the reason it
+// is not one. Pilots without a callsign or position are left out.
 Status ReadNetworkFeed(std::string_view json, PilotIndex& index);
 
 }  // namespace skua::server

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/text.h"
 #include "wire/flight_layouts.h"
 #include "wire/record_fields.h"
 #include "wire/service_protocol.h"
@@ -24,6 +25,20 @@ Result<int> CheckFlightUpload(std::string_view upload) {
                            " (a \"::\" or \"||\" typed in a field?)"};
     }
     return static_cast<int>(count);
+}
+
+std::string HeldCallsigns(std::string_view upload) {
+    std::string callsigns;
+    const Result<std::vector<std::string_view>> records = SplitUpload(upload);
+    if (!records) return "";
+    for (const std::string_view record : records.value()) {
+        const std::string callsign = ToUpper(Trim(record.substr(0, record.find(kFieldSeparator))));
+        // A network callsign has no blank, so a flight named with one matches none.
+        if (callsign.empty() || callsign.find(' ') != std::string::npos) continue;
+        callsigns += callsign;
+        callsigns += ' ';
+    }
+    return callsigns;
 }
 
 }  // namespace skua::server

@@ -16,4 +16,8 @@ inline constexpr std::size_t kMaxUploadRecordBytes = 2048;
 // count).
 Result<int> CheckFlightUpload(std::string_view upload);
 
+// The callsigns of an upload's flights, trimmed and in upper case, each followed by a
+// blank: what the holder of a network pilot is found by.
+std::string HeldCallsigns(std::string_view upload);
+
 }  // namespace skua::server

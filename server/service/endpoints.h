@@ -18,6 +18,9 @@ Response Poll(HostContext& ctx, const QueryParams& params);
 Response SubmitHandoff(HostContext& ctx, const QueryParams& params);
 // search.php: the network's flight plan of a callsign and where the pilot is now.
 Response SearchCallsign(HostContext& ctx, const QueryParams& params);
+// positions.php: the network's pilots in the North Atlantic box, each with the facility
+// that holds it, for a signed-on workstation at most once every few seconds.
+Response Positions(HostContext& ctx, const QueryParams& params);
 // betareport.php: keeps a controller's report for the program's makers.
 Response SubmitBetaReport(HostContext& ctx, const QueryParams& params);
 

@@ -49,13 +49,14 @@ Response Host::Dispatch(const Request& request) {
     if (!request.path.starts_with(kServicePath)) return UnknownRequest();
     const std::string_view script = std::string_view(request.path).substr(kServicePath.size());
     const bool known = script == scripts::kClientService || script == scripts::kHandoff || script == scripts::kSearch ||
-                       script == scripts::kBetaReport;
+                       script == scripts::kBetaReport || script == scripts::kPositions;
     if (!known) return UnknownRequest();
     const Result<QueryParams> params = ParseQuery(request.query, kMaxQueryKeys);
     if (!params) return Refuse(params.reason());
     if (script == scripts::kHandoff) return SubmitHandoff(m_ctx, params.value());
     if (script == scripts::kSearch) return SearchCallsign(m_ctx, params.value());
     if (script == scripts::kBetaReport) return SubmitBetaReport(m_ctx, params.value());
+    if (script == scripts::kPositions) return Positions(m_ctx, params.value());
     // A poll always carries the flight upload, even an empty one; a sign-on never does.
     return params->Has(query_keys::kUpload) ? Poll(m_ctx, params.value()) : SignOn(m_ctx, params.value(), request);
 }

@@ -53,6 +53,9 @@ struct HostConfig {
     int listLimit = 100;      // the workstation keeps 100 names
     int handoffsPerReply = 50;
     int betaReportsPerHour = 10;
+    // A session asks for the network's positions at most this often (the workstation asks
+    // every 15 s; the feed changes no faster).
+    std::int64_t positionsIntervalMs = 5000;
 };
 
 }  // namespace skua::server

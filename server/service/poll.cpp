@@ -52,7 +52,7 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
         return Reply(ReplyBuilder().Line(reply_commands::kDisconnect).Body());
     }
     TouchSession(tx, session.id, now);
-    ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload}, now);
+    ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload, HeldCallsigns(upload)}, now);
     // Late in a sign-on the workstation may drop the reply, handoffs and all: they wait for
     // its next sign-on instead.
     const bool offering = now - session.signedOnAt < ctx.config.handoffOfferMinutes * 60;

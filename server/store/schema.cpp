@@ -65,6 +65,14 @@ const std::vector<Migration>& Migrations() {
             "CREATE INDEX sign_on_attempts_by_key ON sign_on_attempts(attempt_key, at_ms)",
             "CREATE TABLE sign_on_keys(attempt_key TEXT PRIMARY KEY, last_ms INTEGER NOT NULL)",
         },
+        // Version 4: the callsigns each upload holds, and when each sign-on last asked for the
+        // network's positions.
+        {
+            // Written with the upload, so that any instance names a pilot's holder from the
+            // database without reading the uploads.
+            "ALTER TABLE uploads ADD COLUMN callsigns TEXT NOT NULL DEFAULT ''",
+            "ALTER TABLE sessions ADD COLUMN positions_asked_ms INTEGER NOT NULL DEFAULT 0",
+        },
     };
     return migrations;
 }

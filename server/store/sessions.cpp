@@ -71,6 +71,15 @@ int SessionsElsewhere(Transaction& tx, std::string_view controller, std::string_
     return s.Step() ? static_cast<int>(s.Int(0)) : 0;
 }
 
+bool TakePositionsTurn(Transaction& tx, std::int64_t id, std::int64_t nowMs, std::int64_t intervalMs) {
+    tx.Prepare("UPDATE sessions SET positions_asked_ms = ?2 WHERE id = ?1 AND positions_asked_ms <= ?3")
+        .Bind(1, id)
+        .Bind(2, nowMs)
+        .Bind(3, nowMs - intervalMs)
+        .Run();
+    return tx.Changes() == 1;
+}
+
 int RequestKill(Transaction& tx, std::string_view facility, std::int64_t nowSeconds) {
     tx.Prepare("UPDATE sessions SET kill_requested = 1 WHERE facility = ?1 AND ended = 0 AND expires_at > ?2")
         .Bind(1, facility)

@@ -49,6 +49,10 @@ int SessionsElsewhere(Transaction& tx, std::string_view controller, std::string_
                       std::int64_t nowSeconds);
 // Marks the live sessions of `facility` for a forced disconnect; the number marked.
 int RequestKill(Transaction& tx, std::string_view facility, std::int64_t nowSeconds);
+// Takes the session's turn to ask for the network's positions when its last one was at
+// least `intervalMs` before `nowMs`; false when it is too soon. One turn for all the
+// instances sharing the database.
+bool TakePositionsTurn(Transaction& tx, std::int64_t id, std::int64_t nowMs, std::int64_t intervalMs);
 // Forgets sessions that ended or expired before `before`.
 void PurgeSessions(Transaction& tx, std::int64_t before);
 

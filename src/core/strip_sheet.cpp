@@ -1,11 +1,9 @@
 #include "strip_sheet.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "record_layout.h"
-#include "wire/record_fields.h"
 #include "wire/split.h"
 
 namespace skua {
@@ -26,14 +24,9 @@ constexpr std::array kRowColumns{
 };
 
 constexpr RecordFormat kRowFormat{kRowColumns, "\t", SeparatorPlace::Between};
-// A row carries every field a comma record does, and the equipment besides: the fields an
-// import takes from either.
-constexpr FlightLayout kImportedFields{kRowColumns};
 
 constexpr std::array kImportFields{Track, Flightnum, WPT1, WPT1Z, FL, Mach, WPT2, WPT2Z, WPT3, SELCAL, Notes};
 constexpr FlightLayout kImportLayout{kImportFields};
-static_assert(std::ranges::all_of(kImportFields, [](FlightField f) { return std::ranges::count(kRowColumns, f) == 1; }),
-              "a comma record's field missing from the sheet's row");
 
 }  // namespace
 
@@ -55,16 +48,13 @@ std::string StripSheetText(const FlightStore& flights) {
 }
 
 std::optional<FlightSlot> ReadImportRecord(std::string_view record) {
-    if (record.find('\t') == std::string_view::npos) return ReadRecord(kImportLayout, SplitAll(record, ","));
-    const Result<std::vector<std::string_view>> columns = SplitFields(record, kRowFormat);
-    if (!columns) return std::nullopt;
-    return ReadRecord(kRowFormat.fields, columns.value());
+    return ReadRecord(kImportLayout, SplitAll(record, ","));
 }
 
 RecordsPlaced ImportStripSheetText(std::string_view text, FlightStore& flights) {
     const std::vector<std::string_view> records = SplitAtLineEnds(text);
     if (records.size() <= kHeadings.size()) return {};
-    return PlaceRecords(std::span(records).subspan(kHeadings.size()), ReadImportRecord, kImportedFields, flights);
+    return PlaceRecords(std::span(records).subspan(kHeadings.size()), ReadImportRecord, kImportLayout, flights);
 }
 
 }  // namespace skua

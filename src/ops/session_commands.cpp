@@ -54,11 +54,9 @@ std::string SkippedNotice(const char* fileName, const RecordsPlaced& r) {
            (skipped == 1 ? " record not loaded" : " records not loaded") + parts;
 }
 
-std::string Flights(int count) { return std::to_string(count) + (count == 1 ? " flight" : " flights"); }
-
-// Reads one of the two files and puts its flights into the table, then logs `logLine` with
-// the number of flights loaded, says that number and what was skipped in the history and
-// shows the main list. A file that cannot be read changes nothing.
+// Reads one of the two files and puts its flights into the table, then logs `logLine`,
+// tells what was skipped and shows the main list. A file that cannot be read changes
+// nothing.
 void LoadFlights(StationContext& ctx, const char* fileName, RecordsPlaced (*load)(std::string_view, FlightStore&),
                  const char* logLine) {
     const Result<std::string> read = ReadWholeFile(ctx.ResourcesFolder() / fileName, kMaxFileBytes);
@@ -67,8 +65,7 @@ void LoadFlights(StationContext& ctx, const char* fileName, RecordsPlaced (*load
         return;
     }
     const RecordsPlaced placed = load(Latin1ToUtf8(read.value()), ctx.flights);
-    ctx.history.AppendLog(std::string(logLine) + ": " + Flights(placed.placed));
-    ctx.history.AddAndSelect("MESG/ " + std::string(fileName) + ": " + Flights(placed.placed) + " loaded");
+    ctx.history.AppendLog(logLine);
     if (std::string notice = SkippedNotice(fileName, placed); !notice.empty()) ctx.history.AddAndSelect(notice);
     ctx.showAfter = ShowAfter::MainList;
 }
@@ -139,13 +136,9 @@ void LoadSession(StationContext& ctx) {
 }
 
 void cmdImportCSV_Click(StationContext& ctx) {
-    const std::filesystem::path sheet = ctx.ResourcesFolder() / kStripSheet;
-    if (!Present(sheet)) {
-        std::error_code ec;
-        const std::filesystem::path full = std::filesystem::absolute(sheet, ec);
-        ctx.ports.dialogs.Ask({"Could not find skua.csv file in Resources folder (looked for " +
-                                   (ec ? sheet : full).string() + ")",
-                               kAppTitle, DialogButtons::Ok, DialogIcon::None});
+    if (!Present(ctx.ResourcesFolder() / kStripSheet)) {
+        ctx.ports.dialogs.Ask(
+            {"Could not find skua.csv file in Resources folder", kAppTitle, DialogButtons::Ok, DialogIcon::None});
         return;
     }
     const DialogAnswer answer =

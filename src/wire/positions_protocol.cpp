@@ -4,15 +4,15 @@
 #include <cmath>
 #include <system_error>
 
+#include "service_protocol.h"
 #include "split.h"
 
 namespace skua {
 namespace {
 
 constexpr std::string_view kSeparator = "||";
-constexpr std::string_view kHeadCommand = "POSITIONS";
-constexpr std::string_view kPilotCommand = "PILOT";
-constexpr std::string_view kRefusalCommand = "ERROR";
+constexpr std::string_view kHeadCommand = reply_commands::kPositions;
+constexpr std::string_view kPilotCommand = reply_commands::kPilot;
 constexpr std::size_t kPilotFields = 12;  // the command and eleven values
 constexpr int kDegreeDecimals = 4;        // about 10 m
 
@@ -118,8 +118,8 @@ std::string BuildPositionsReply(const PositionsReply& reply) {
 Result<PositionsReply> ReadPositionsReply(std::string_view text) {
     std::vector<std::string_view> lines = SplitAll(text, "\n");
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (const std::optional<std::string_view> refusal = ReadRefusal(text)) return Failure{std::string(*refusal)};
     const std::vector<std::string_view> head = lines.empty() ? std::vector<std::string_view>{} : FieldsOf(lines[0]);
-    if (head.size() >= 2 && head[0] == kRefusalCommand) return Failure{std::string(head[1])};
     PositionsReply reply;
     if (head.size() != 2 || head[0] != kHeadCommand || !ReadNumber(head[1], reply.feedTime))
         return Failure{"the reply does not begin with the feed's time"};

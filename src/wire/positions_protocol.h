@@ -1,6 +1,7 @@
 #pragma once
 // The network's pilots as the host last read them from the network's data feed, asked for
-// by a signed-on workstation: GET <service base>positions.php?auth=<token>. The reply:
+// by a signed-on workstation: GET <service base>positions.php?auth=<token> (the script and
+// key in service_protocol.h). The reply:
 //
 //   POSITIONS||<feed time>||
 //   PILOT||<callsign>||<lat>||<lon>||<altitude ft>||<ground speed kt>||<heading deg>||
@@ -18,9 +19,6 @@
 #include "result.h"
 
 namespace skua {
-
-inline constexpr std::string_view kPositionsScript = "positions.php";
-inline constexpr std::string_view kPositionsTokenKey = "auth";
 
 // The reply names the pilots inside this box, edges included.
 struct PositionsBox {

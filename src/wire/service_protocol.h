@@ -32,6 +32,8 @@ inline constexpr std::string_view kClientService = "clientservice.php";
 inline constexpr std::string_view kHandoff = "handoff.php";
 inline constexpr std::string_view kSearch = "search.php";
 inline constexpr std::string_view kBetaReport = "betareport.php";
+// The network's pilots as the host last read them (positions_protocol.h), with the token.
+inline constexpr std::string_view kPositions = "positions.php";
 }  // namespace scripts
 
 // The keys of the scripts' queries.
@@ -56,6 +58,8 @@ inline constexpr std::string_view kHandoff = "HANDOFF";      // a handoff messag
 inline constexpr std::string_view kDisconnect = "KILL";      // the operator disconnected the facility
 inline constexpr std::string_view kReceived = "RXOK";        // a handoff or report taken
 inline constexpr std::string_view kRefused = "ERROR";        // the request refused, and why
+inline constexpr std::string_view kPositions = "POSITIONS";  // the feed time of the positions that follow
+inline constexpr std::string_view kPilot = "PILOT";          // one network pilot's position
 }  // namespace reply_commands
 
 // A reply line: the command, then each field followed by "||". A "|" or a control character

@@ -52,14 +52,7 @@ TEST(StripSheet, ImportReadsCommaRecordsLaidOutLikeTheThirdHeading) {
          {"ABC123"}, 0},
         {"fields beyond the eleventh ignored", kHeadings + "C,ABC123,1,2,3,4,5,6,7,8,9,10,11\r\n", {"ABC123"}, 0},
         {"too few fields", kHeadings + "C,ABC123,5030\r\nD,DEF4,,,,,,,,,\r\n", {"DEF4"}, 1},
-        {"the sheet's own TAB row", kHeadings + "C\tABC123\tABCD\tB744\t\t\t\t5030\t1319\t350\t82\t5040\t1408\t5050\t\t\tn\r\n",
-         {"ABC123"}, 0},
-        {"TAB rows and comma records mixed",
-         kHeadings + "C\tABC123\tABCD\tB744\t\t\t\t5030\t1319\t350\t82\t5040\t1408\t5050\t\t\t\r\nD,DEF4,,,,,,,,,\r\n",
-         {"ABC123", "DEF4"}, 0},
-        {"TAB row of 11 columns", kHeadings + "C\tABC123\tABCD\tB744\t\t\t\t5030\t1319\t350\t82\r\n", {}, 1},
-        {"TAB row of 18 columns",
-         kHeadings + "C\tABC123\tABCD\tB744\t\t\t\t5030\t1319\t350\t82\t5040\t1408\t5050\t\t\tn\textra\r\n", {}, 1},
+        {"the sheet's own TAB rows", kHeadings + "C\tABC123\tABCD\tB744\t\t\t\t5030\t1319\t350\t82\r\n", {}, 1},
         {"empty spreadsheet row", kHeadings + ",,,,,,,,,,\r\nD,DEF4,,,,,,,,,\r\n", {"DEF4"}, 0},
         {"binary bytes", kHeadings + std::string("C,\x02\x03,,,,,,,,,\r\n"), {}, 1},
         {"only headings", kHeadings, {}, 0},
@@ -103,51 +96,6 @@ TEST(StripSheet, ImportedRecordFillsItsElevenFieldsOfAClearedSlot) {
     EXPECT_EQ(f.Notes, "notes x");
     EXPECT_EQ(f.OrigDest, "");
     EXPECT_EQ(f.PosLat, kNoValue);
-}
-
-// A saved sheet imported into an empty table gives back every field its rows carry; the
-// rest comes in as for a new flight of the controller's own.
-TEST(StripSheet, SavedSheetComesBackWithTheFieldsItsRowsCarry) {
-    FlightStore saved;
-    FlightSlot& a = saved[3];
-    a.Flightnum = "ABC123";
-    a.Track = "C";
-    a.SELCAL = "ABCD";
-    a.EQPT = "B744";
-    a.WPT1 = "5530/20";
-    a.WPT1Z = "1319";
-    a.FL = "350";
-    a.Mach = "82";
-    a.WPT2 = "MALOT";
-    a.WPT2Z = "1408";
-    a.WPT3 = "5050";
-    a.Notes = "Zürich crew, climb when able";
-    a.EastWest = "E";
-    a.Inbound = 1;
-    a.Fplan = "5530/20 MALOT 5050";
-    a.OrigDest = "EDDF/KBOS";
-    a.HandoffState = HandoffState::HandedOff;
-    a.HandoffFacility = "EGGX";
-    a.HandoffTime = "0125";
-    saved[8].Flightnum = "DLH400";
-
-    FlightStore table;
-    const RecordsPlaced outcome = ImportStripSheetText(StripSheetText(saved), table);
-    EXPECT_EQ(outcome.placed, 2);
-    EXPECT_EQ(outcome.damaged, 0);
-    const FlightSlot& b = table[0];
-    const auto carried = [](const FlightSlot& f) {
-        return std::vector<std::string>{f.Flightnum, f.Track, f.SELCAL, f.EQPT, f.WPT1, f.WPT1Z,
-                                        f.FL,        f.Mach,  f.WPT2,   f.WPT2Z, f.WPT3, f.Notes};
-    };
-    EXPECT_EQ(carried(b), carried(a));
-    EXPECT_EQ(b.EastWest, "");
-    EXPECT_EQ(b.Inbound, 0);
-    EXPECT_EQ(b.Fplan, "");
-    EXPECT_EQ(b.OrigDest, "");
-    EXPECT_EQ(b.HandoffState, HandoffState::Own);
-    EXPECT_EQ(b.HandoffFacility, "");
-    EXPECT_EQ(table[1].Flightnum, "DLH400");
 }
 
 TEST(StripSheet, ImportKeepsTheTablesFlightWhenTheCallsignIsAlreadyThere) {

@@ -46,10 +46,17 @@ TEST_F(FeedTest, ReadsEveryPilotOfTheFeed) {
     ASSERT_TRUE(klm);
     EXPECT_DOUBLE_EQ(klm->latitudeDeg, 48.38466);
     EXPECT_DOUBLE_EQ(klm->longitudeDeg, -11.10335);
+    EXPECT_EQ(klm->altitudeFt, 35099);
+    EXPECT_EQ(klm->groundspeedKt, 473);
+    EXPECT_EQ(klm->headingDeg, 44);
+    EXPECT_EQ(klm->lastUpdated, 1708471187) << "2024-02-20T23:19:47.1991501Z";
     EXPECT_EQ(klm->aircraftFaa, "H/B789/L");
     EXPECT_EQ(klm->departure, "SAEZ");
+    EXPECT_EQ(klm->altitude, "35000");
+    EXPECT_TRUE(klm->route.starts_with("PTA6B DORVO UN857"));
     EXPECT_FALSE(pilots.Find("HPAL")->hasFlightPlan);
     EXPECT_FALSE(pilots.Find("NOSUCH"));
+    EXPECT_EQ(pilots.FeedTime(), 1708471191) << "2024-02-20T23:19:51.9474401Z";
 }
 
 TEST_F(FeedTest, FoundReplyHasTheFieldsTheWorkstationReads) {
@@ -100,13 +107,46 @@ TEST(NetworkFeed, RefusesWhatIsNotAVersionThreeFeed) {
     const std::pair<const char*, const char*> cases[] = {
         {"not json", "Network feed is not JSON"},
         {"[1,2]", "Network feed is not JSON"},
+        {"", "Network feed is not JSON"},
+        {R"({"general":{"version":3},"pilots":[{"callsign":"A1","latitude":50)", "Network feed is not JSON"},
+        {R"({"general":{"version":3},"pilots":[{"callsign":"A1\"}]})", "Network feed is not JSON"},
+        {R"({"general":{"version":3},"pilots":[]} trailing)", "Network feed is not JSON"},
+        {R"({"general":{"version":3},"pilots":[{"callsign":"A\q1"}]})", "Network feed is not JSON"},
+        {R"({"general":{"version":3},"pilots":[{"callsign":"A1","latitude":5e}]})", "Network feed is not JSON"},
+        {R"({"general":{"version":3},"pilots":[{"callsign" "A1"}]})", "Network feed is not JSON"},
+        {R"({"general":{"version":3},"pilots":[)", "Network feed is not JSON"},
         {R"({"general":{"version":2},"pilots":[]})", "Network feed is not version 3"},
+        {R"({"general":{"version":"3"},"pilots":[]})", "Network feed is not version 3"},
         {R"({"general":{"version":3}})", "Network feed has no pilots"},
+        {R"({"general":{"version":3},"pilots":{}})", "Network feed has no pilots"},
     };
     for (const auto& [text, reason] : cases) {
         PilotIndex index;
         EXPECT_EQ(ReadNetworkFeed(text, index).reason(), reason) << text;
     }
+}
+
+TEST(NetworkFeed, ReadsEscapesAndStepsOverWhatItDoesNotUse) {
+    PilotIndex index;
+    ASSERT_TRUE(ReadNetworkFeed(R"({"controllers":[{"text_atis":["a ] } [ {", "\"quoted\""]}],
+        "pilots":[{"name":"Anon \"X\" \\","callsign":"TST\u0031","latitude":-12.5e0,"longitude":1.25E+2,
+        "flight_plan":{"remarks":"caf\u00e9 \ud83d\ude00 \ud800 \/\t","route":"A\nB","cruise_tas":480,
+                       "altitude":"FL350","nested":{"deep":[[[{"x":"]"}]]]}},
+        "heading":359.6,"altitude":-35,"last_updated":"not a time"}],
+        "general":{"update_timestamp":"2024-02-29T00:00:00Z","version":3}})",
+                                index));
+    const PilotRecord* pilot = index.Find("TST1");
+    ASSERT_TRUE(pilot);
+    EXPECT_EQ(pilot->latitudeDeg, -12.5);
+    EXPECT_EQ(pilot->longitudeDeg, 125);
+    EXPECT_EQ(pilot->remarks, "caf\xC3\xA9 \xF0\x9F\x98\x80 \xEF\xBF\xBD /\t") << "half a pair is a replacement";
+    EXPECT_EQ(pilot->route, "A\nB");
+    EXPECT_EQ(pilot->cruiseTas, "480") << "a number where a text is expected is taken as written";
+    EXPECT_EQ(pilot->altitude, "FL350");
+    EXPECT_EQ(pilot->headingDeg, 360);
+    EXPECT_EQ(pilot->altitudeFt, -35);
+    EXPECT_EQ(pilot->lastUpdated, 0);
+    EXPECT_EQ(index.FeedTime(), 1709164800) << "general read after the pilots";
 }
 
 TEST(NetworkFeed, SkipsPilotsWithoutCallsignOrPosition) {
@@ -115,7 +155,9 @@ TEST(NetworkFeed, SkipsPilotsWithoutCallsignOrPosition) {
         {"callsign":"A1","latitude":50,"longitude":-20,"flight_plan":null},
         {"callsign":"","latitude":50,"longitude":-20},
         {"callsign":"B2","latitude":"50","longitude":-20},
-        7]})",
+        {"callsign":"C3","latitude":91,"longitude":-20},
+        {"callsign":"D4","latitude":50},
+        7, "x", [], null]})",
                                 index));
     EXPECT_EQ(index.Size(), 1u);
 }
