@@ -147,23 +147,19 @@ void OceanicArea::InsideParts(const GreatCircleArc& arc, std::vector<InsidePart>
     if (arc.angleRad() <= 0 || !m_nearBox.Overlaps(arc.Bounds())) return;
 
     // Where the arc meets the boundary; between two of these it is wholly in or out.
-    double cuts[64];
-    int cutCount = 0;
-    cuts[cutCount++] = 0;
+    std::vector<double> cuts{0, 1};
     for (const Edge& edge : m_boundary) {
-        if (cutCount > 60) break;
         if (edge.alongParallel) {
             const ArcFractions met = arc.MeetsParallel(edge.a.latDeg);
             for (int i = 0; i < met.count; ++i)
-                if (LonWithin(LonDeg(arc.At(met.at[i])), edge.lonMin, edge.lonMax)) cuts[cutCount++] = met.at[i];
+                if (LonWithin(LonDeg(arc.At(met.at[i])), edge.lonMin, edge.lonMax)) cuts.push_back(met.at[i]);
         } else if (const std::optional<double> met = arc.Meets(edge.arc)) {
-            cuts[cutCount++] = *met;
+            cuts.push_back(*met);
         }
     }
-    cuts[cutCount++] = 1;
-    std::sort(cuts, cuts + cutCount);
+    std::sort(cuts.begin(), cuts.end());
 
-    for (int i = 1; i < cutCount; ++i) {
+    for (size_t i = 1; i < cuts.size(); ++i) {
         const double from = cuts[i - 1], to = cuts[i];
         if ((to - from) * arc.lengthNm() < 1e-6 || !InsideAny(arc.At((from + to) / 2))) continue;
         if (!parts.empty() && parts.back().to == from)
