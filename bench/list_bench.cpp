@@ -29,7 +29,7 @@ struct FullSky {
             f.WPT2Z = std::to_string(1100 + (slot * 13) % 1200);
             f.WPT3 = "5040";
             f.Track = slot % 17 == 0 ? "RR" : "C";
-            f.EastWest = slot % 2 ? "W" : "E";
+            f.EastWest = slot % 2 ? Direction::West : Direction::East;
             f.Inbound = slot % 10 == 0 ? 1 : 0;
             f.Conflicts = slot % 50 == 0 ? 1 : 0;
             if (slot % 5 == 0) f.Notes = "REQ 370 AT 5030";

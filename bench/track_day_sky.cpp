@@ -40,7 +40,7 @@ void PlaceOnTrack(FlightSlot& f, int number, int trackLat, double alongNm, const
     f.PosLat = lat;
     f.PosLon = lon;
     f.Course = *GreatCircleCourseDeg({lat, lon}, {aheadLat, aheadLon});
-    f.EastWest = "W";
+    f.EastWest = Direction::West;
 }
 
 // Mach 0.80 to 0.84 by track; one flight in seven a hundredth faster than its track.

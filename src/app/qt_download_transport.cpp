@@ -123,7 +123,7 @@ void QtDownloadTransport::OnProgress(ReadId id, qint64 received, qint64 total) {
     // Qt reports the received size as the total once an unannounced body is complete; only
     // a length the server announced counts.
     const bool announced = read.reply->header(QNetworkRequest::ContentLengthHeader).isValid();
-    AsyncProperty prop{read.url, kAsyncStatusReceiving, "Receiving", {}, received, announced && total > 0 ? total : 0};
+    AsyncProperty prop{read.url, DownloadStatus::Receiving, "Receiving", {}, received, announced && total > 0 ? total : 0};
     read.sink->ReadProgress(prop);
 }
 
@@ -147,7 +147,7 @@ void QtDownloadTransport::OnFinished(ReadId id) {
     } else if (!TakeIn(read)) {
         prop.Status = OversizeText().toStdString();
     } else {
-        prop.StatusCode = kAsyncStatusComplete;
+        prop.StatusCode = DownloadStatus::Complete;
         prop.Status = "Complete";
         prop.Value.assign(read.body.constData(), static_cast<size_t>(read.body.size()));
         prop.BytesRead = prop.BytesMax = read.body.size();

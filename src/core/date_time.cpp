@@ -51,8 +51,6 @@ int DateTime::DayOfYear() const {
     return static_cast<int>(DaysFromCivil(year, month, day) - DaysFromCivil(year, 1, 1)) + 1;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 std::string FormatHHNN(const DateTime& t) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02d%02d", t.hour, t.minute);

@@ -25,8 +25,6 @@ struct DateTime {
     bool operator==(const DateTime&) const = default;
 };
 
-bool IsLeapYear(int year);
-
 // "hhnn": hour of the 24-hour clock and minute, four digits.
 std::string FormatHHNN(const DateTime& t);
 // "hhnn:ss".

@@ -7,15 +7,17 @@
 
 namespace skua {
 
-// Outcome codes of a read.
-inline constexpr int32_t kAsyncStatusError = 0;        // the read failed; Status says why
-inline constexpr int32_t kAsyncStatusReceiving = 5;    // part of the body is in (progress events)
-inline constexpr int32_t kAsyncStatusComplete = 6;     // the whole body arrived
+// Where a read stands.
+enum class DownloadStatus : std::uint8_t {
+    Error,      // the read failed; Status says why
+    Receiving,  // part of the body is in (progress events)
+    Complete,   // the whole body arrived
+};
 
 // One download as its events describe it.
 struct AsyncProperty {
     std::string PropertyName;  // the key of the download: the URL it was started with
-    int32_t StatusCode = kAsyncStatusError;
+    DownloadStatus StatusCode = DownloadStatus::Error;
     std::string Status;        // readable outcome, e.g. "HTTP 404 Not Found"
     std::string Value;         // the reply body, raw bytes
     int64_t BytesRead = 0;

@@ -2,6 +2,21 @@
 
 namespace skua {
 
+std::string_view DirectionText(Direction direction) {
+    switch (direction) {
+        case Direction::East: return "E";
+        case Direction::West: return "W";
+        case Direction::None: break;
+    }
+    return "";
+}
+
+Direction DirectionFromText(std::string_view text) {
+    if (text == DirectionText(Direction::East)) return Direction::East;
+    if (text == DirectionText(Direction::West)) return Direction::West;
+    return Direction::None;
+}
+
 bool FlightStore::IsHeld(int slot) const {
     const FlightSlot& f = m_slots[slot];
     return !f.Flightnum.empty() && (f.HandoffState == HandoffState::Own || f.HandoffState == HandoffState::Accepted);

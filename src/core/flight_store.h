@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace skua {
 
@@ -20,6 +21,16 @@ enum class HandoffState : int16_t {
     HandedOff = 3,  // handed off to another controller
 };
 
+// The way a flight crosses the ocean; none until its clearance or the extrapolation says.
+// Stored as "E", "W" or "" in the session file and the records on the wire.
+enum class Direction : uint8_t { None, East, West };
+
+// "E", "W", or "" for none.
+std::string_view DirectionText(Direction direction);
+// A stored direction: any text but "E" and "W" reads as none (the extrapolation sets the
+// direction again within a second).
+Direction DirectionFromText(std::string_view text);
+
 // One flight. Field names follow the flight form's boxes. Latitude north positive,
 // longitude east positive, degrees.
 struct FlightSlot {
@@ -28,8 +39,8 @@ struct FlightSlot {
     std::string FL, Mach;     // "350", "82"
     std::string WPT2, WPT2Z;  // next point and its estimate
     std::string WPT3;         // point after the next
-    std::string EastWest;     // "E" or "W"
-    int16_t Inbound = 0;
+    Direction EastWest = Direction::None;
+    bool Inbound = false;  // landbound: the lists show its last reported point and time
     std::string Fplan, Track, SELCAL, OrigDest, EQPT, Notes;
     int32_t Conflicts = 0;
     double PosLat = 0, PosLon = 0, Course = 0;  // derived every second; 999 = unknown once cleared

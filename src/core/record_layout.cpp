@@ -20,14 +20,16 @@ struct TextField {
 struct RoutePointField {
     std::string FlightSlot::*member;
 };
-struct WholeNumberField {
-    int16_t FlightSlot::*member;
-    int16_t max;  // the highest sound value
-};
+// The direction, kept as "E", "W" or "".
+struct DirectionField {};
+// The inbound flag, kept as "1" or "0". Any stored text but the number 1 ("2", "-1", "X")
+// reads as not inbound: the one place a stored number other than 0 or 1 is mapped.
+struct InboundField {};
 // The handoff state, kept in files as its digit.
 struct HandoffStateField {};
 struct EmptyColumn {};
-using RecordField = std::variant<TextField, RoutePointField, WholeNumberField, HandoffStateField, EmptyColumn>;
+using RecordField =
+    std::variant<TextField, RoutePointField, DirectionField, InboundField, HandoffStateField, EmptyColumn>;
 
 RecordField FieldOf(FlightField field) {
     switch (field) {
@@ -39,8 +41,8 @@ RecordField FieldOf(FlightField field) {
         case FlightField::WPT2: return RoutePointField{&FlightSlot::WPT2};
         case FlightField::WPT2Z: return TextField{&FlightSlot::WPT2Z};
         case FlightField::WPT3: return RoutePointField{&FlightSlot::WPT3};
-        case FlightField::EastWest: return TextField{&FlightSlot::EastWest};
-        case FlightField::Inbound: return WholeNumberField{&FlightSlot::Inbound, 1};
+        case FlightField::EastWest: return DirectionField{};
+        case FlightField::Inbound: return InboundField{};
         case FlightField::Fplan: return TextField{&FlightSlot::Fplan};
         case FlightField::Track: return TextField{&FlightSlot::Track};
         case FlightField::SELCAL: return TextField{&FlightSlot::SELCAL};
@@ -81,7 +83,8 @@ std::string BuildRecord(const RecordFormat& format, const FlightSlot& flight) {
             Overloaded{
                 [&](TextField text) { return StorableText(flight.*text.member); },
                 [&](RoutePointField point) { return StorableText(flight.*point.member); },
-                [&](WholeNumberField number) { return std::to_string(flight.*number.member); },
+                [&](DirectionField) { return std::string(DirectionText(flight.EastWest)); },
+                [&](InboundField) { return std::string(flight.Inbound ? "1" : "0"); },
                 [&](HandoffStateField) { return std::to_string(static_cast<int>(flight.HandoffState)); },
                 [](EmptyColumn) { return std::string(); },
             },
@@ -99,9 +102,8 @@ std::optional<FlightSlot> ReadRecord(FlightLayout layout, std::span<const std::s
                        [&](RoutePointField point) {
                            flight.*point.member = CanonicalRoutePoint(StorableText(pieces[i]));
                        },
-                       [&](WholeNumberField number) {
-                           flight.*number.member = ReadWholeNumber(pieces[i], number.max);
-                       },
+                       [&](DirectionField) { flight.EastWest = DirectionFromText(pieces[i]); },
+                       [&](InboundField) { flight.Inbound = ReadWholeNumber(pieces[i], 1) == 1; },
                        [&](HandoffStateField) {
                            flight.HandoffState = static_cast<HandoffState>(
                                ReadWholeNumber(pieces[i], static_cast<int16_t>(HandoffState::HandedOff)));
@@ -118,29 +120,13 @@ void CopyRecordFields(FlightLayout layout, const FlightSlot& from, FlightSlot& t
         std::visit(Overloaded{
                        [&](TextField text) { to.*text.member = from.*text.member; },
                        [&](RoutePointField point) { to.*point.member = from.*point.member; },
-                       [&](WholeNumberField number) { to.*number.member = from.*number.member; },
+                       [&](DirectionField) { to.EastWest = from.EastWest; },
+                       [&](InboundField) { to.Inbound = from.Inbound; },
                        [&](HandoffStateField) { to.HandoffState = from.HandoffState; },
                        [](EmptyColumn) {},
                    },
                    FieldOf(field));
     }
-}
-
-std::vector<std::string_view> SplitAtLineEnds(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t pos; (pos = text.find_first_of("\r\n", start)) != std::string_view::npos;) {
-        lines.push_back(text.substr(start, pos - start));
-        start = pos + (text.compare(pos, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-bool HasBinaryBytes(std::string_view text) {
-    for (unsigned char c : text)
-        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return true;
-    return false;
 }
 
 }  // namespace skua

@@ -15,8 +15,9 @@
 namespace skua {
 
 // The layouts (which field stands where) are the shared ones of the wire library; a route
-// point is read in its canonical form, the inbound flag (0 or 1) and the handoff state (0 to
-// 3) as whole numbers, a piece out of range reading as 0.
+// point is read in its canonical form, the direction as "E", "W" or none, the inbound flag as
+// 1 or not inbound, and the handoff state (0 to 3) as a whole number, a piece out of range
+// reading as 0.
 
 // The record of a flight after its format. Text fields go through `StorableText`, so that
 // a field can never break the record, whatever put it into the table.
@@ -29,13 +30,5 @@ std::optional<FlightSlot> ReadRecord(FlightLayout layout, std::span<const std::s
 
 // Copies the layout's fields from one flight to another; the other fields stay.
 void CopyRecordFields(FlightLayout layout, const FlightSlot& from, FlightSlot& to);
-
-// Lines of a text that may end in CR LF, LF or CR; the piece after the last line end is
-// the last element (empty when the text ends with a line end).
-std::vector<std::string_view> SplitAtLineEnds(std::string_view text);
-
-// True when the text holds a control character other than TAB, CR and LF: binary bytes,
-// not something a controller typed or a spreadsheet wrote.
-bool HasBinaryBytes(std::string_view text);
 
 }  // namespace skua

@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "wire/split.h"
+
 namespace skua {
 
 RecordsPlaced PlaceRecords(std::span<const std::string_view> records, const RecordReader& read, FlightLayout layout,

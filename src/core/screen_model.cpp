@@ -1,6 +1,8 @@
 #include "screen_model.h"
 
 #include <algorithm>
+#include <cassert>
+#include <numeric>
 
 #include "text.h"
 #include "wire/facility_ids.h"
@@ -21,6 +23,7 @@ bool LessNoCase(const std::string& a, const std::string& b) {
 void ListControl::Clear() {
     lines.clear();
     highlighted.clear();
+    flights.clear();
     current = -1;
     ++revision;
 }
@@ -31,16 +34,39 @@ void ListControl::Add(std::string line) {
         const auto index = at - lines.begin();
         lines.insert(at, std::move(line));
         highlighted.insert(highlighted.begin() + index, 0);
+        flights.insert(flights.begin() + index, std::nullopt);
     } else {
         lines.push_back(std::move(line));
         highlighted.push_back(0);
+        flights.emplace_back();
     }
     ++revision;
 }
 
 void ListControl::SetLines(std::vector<std::string> newLines) {
-    lines = std::move(newLines);
-    if (sorted) std::stable_sort(lines.begin(), lines.end(), LessNoCase);
+    const std::size_t count = newLines.size();
+    SetLines(std::move(newLines), LineFlights(count));
+}
+
+void ListControl::SetLines(std::vector<std::string> newLines, LineFlights lineFlights) {
+    assert(lineFlights.size() == newLines.size());
+    if (sorted) {
+        std::vector<std::size_t> order(newLines.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return LessNoCase(newLines[a], newLines[b]); });
+        lines.clear();
+        flights.clear();
+        lines.reserve(order.size());
+        flights.reserve(order.size());
+        for (const std::size_t k : order) {
+            lines.push_back(std::move(newLines[k]));
+            flights.push_back(std::move(lineFlights[k]));
+        }
+    } else {
+        lines = std::move(newLines);
+        flights = std::move(lineFlights);
+    }
     highlighted.assign(lines.size(), 0);
     current = -1;
     ++revision;
@@ -49,6 +75,7 @@ void ListControl::SetLines(std::vector<std::string> newLines) {
 void ListControl::ShowBanner(std::vector<std::string> bannerLines) {
     lines = std::move(bannerLines);
     highlighted.assign(lines.size(), 0);
+    flights.assign(lines.size(), std::nullopt);
     current = -1;
     ++revision;
 }
@@ -63,6 +90,7 @@ void ListControl::DropFirst(size_t count) {
     if (count == 0) return;
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count));
     highlighted.erase(highlighted.begin(), highlighted.begin() + static_cast<std::ptrdiff_t>(count));
+    flights.erase(flights.begin(), flights.begin() + static_cast<std::ptrdiff_t>(std::min(count, flights.size())));
     current = current >= static_cast<int>(count) ? current - static_cast<int>(count) : -1;
     dropped += count;
     ++revision;
@@ -75,6 +103,11 @@ void ListControl::SetHighlighted(int index, bool on) {
 }
 
 std::string ListControl::CurrentText() const { return current >= 0 ? lines[current] : std::string(); }
+
+std::optional<ListedFlight> ListControl::CurrentFlight() const {
+    if (current < 0 || current >= static_cast<int>(flights.size())) return std::nullopt;
+    return flights[current];
+}
 
 ScreenModel::ScreenModel() {
     lblListHeaders.text = "FLIGHT    WAYPT  ZULU  FLVL  MACH  FLAGS  NOTES";
@@ -135,11 +168,6 @@ ScreenModel::ScreenModel() {
     mnuNATSView.text = "View Text";
     mnuNATSView.enabled = false;
     mnuSkuasBeta.text = "Beta Report";
-}
-
-std::vector<ListControl*> ScreenModel::AllLists() {
-    return {&List1, &List1Alpha, &listTransfers, &listHistory, &ListbyTime, &ListInBound,
-            &listNetworkFacility, &listNetworkTrack, &listHandoff};
 }
 
 std::vector<Control*> ScreenModel::AllControls() {

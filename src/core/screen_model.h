@@ -3,6 +3,7 @@
 // workstation's handlers read or write, under the name the window gives it. The Qt layer
 // shows this model and feeds typed text and clicks back into it; the tests read it directly.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ struct Control {
     Rect rect;              // place in the parent; for Form1 the client area's size
 };
 
+// The flight a list line was built from: its slot, and the callsign the slot held then, so
+// that the line opens its flight only while the slot still holds that flight.
+struct ListedFlight {
+    int slot = 0;
+    std::string callsign;
+};
+// Beside each line of a list, the flight it was built from; none for a header, separator
+// or banner line.
+using LineFlights = std::vector<std::optional<ListedFlight>>;
+
 // A list box: its lines, the current line, and (for the time list) highlighted lines.
 struct ListControl : Control {
     ListControl(std::string n, bool sortedList = false, bool multi = false)
@@ -55,6 +66,7 @@ struct ListControl : Control {
     const bool multiSelect;  // several lines may be highlighted
     std::vector<std::string> lines;
     std::vector<char> highlighted;  // one flag per line, used by multi-select lists
+    LineFlights flights;            // one per line
     int current = -1;        // current (selected) line, -1 none
     uint64_t revision = 0;   // bumped on every change, so the screen redraws only what changed
     uint64_t dropped = 0;    // lines taken off the top by DropFirst over the list's life, so a
@@ -63,8 +75,11 @@ struct ListControl : Control {
     void Clear();
     // Appends, or inserts at its sorted place in a sorted list.
     void Add(std::string line);
-    // Replaces every line at once (already in display order).
+    // Replaces every line at once (already in display order); no line names a flight.
     void SetLines(std::vector<std::string> newLines);
+    // Replaces every line at once, each beside the flight it names (a sorted list sorts
+    // both together).
+    void SetLines(std::vector<std::string> newLines, LineFlights lineFlights);
     // Replaces every line with a banner shown in the order given, even in a sorted list:
     // a banner is read, not searched.
     void ShowBanner(std::vector<std::string> bannerLines);
@@ -76,6 +91,9 @@ struct ListControl : Control {
     void SetHighlighted(int index, bool on);
     // The current line's text, "" when none.
     std::string CurrentText() const;
+    // The flight the current line was built from; none when no line is current or the
+    // line names no flight.
+    std::optional<ListedFlight> CurrentFlight() const;
 };
 
 struct ScreenModel {
@@ -201,7 +219,6 @@ struct ScreenModel {
 
     // Every control, in declaration order (lists included), for the screen to bind by name.
     std::vector<Control*> AllControls();
-    std::vector<ListControl*> AllLists();
     Control* Find(const std::string& name);
 
 private:

@@ -26,45 +26,7 @@ size_t ByteOffset(std::string_view text, int chars) {
 
 bool IsSkippedBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-// Calls `take` with each non-empty piece of `text` split at `delimiter` (the whole text for
-// an empty delimiter) until it returns false.
-template <class Take>
-void ForEachField(std::string_view text, std::string_view delimiter, Take take) {
-    if (text.empty()) return;
-    if (delimiter.empty()) {
-        take(text);
-        return;
-    }
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find(delimiter, start);
-        if (end == std::string_view::npos) end = text.size();
-        if (end > start && !take(text.substr(start, end - start))) return;
-        if (end == text.size()) return;
-        start = end + delimiter.size();
-    }
-}
-
 }  // namespace
-
-std::string GetField(std::string_view text, int n, std::string_view delimiter) {
-    std::string field;
-    int count = 0;
-    ForEachField(text, delimiter, [&](std::string_view piece) {
-        if (++count < n) return true;
-        if (count == n) field = piece;
-        return false;
-    });
-    return field;
-}
-
-std::vector<std::string_view> GetFields(std::string_view text, std::string_view delimiter) {
-    std::vector<std::string_view> fields;
-    ForEachField(text, delimiter, [&](std::string_view piece) {
-        fields.push_back(piece);
-        return true;
-    });
-    return fields;
-}
 
 double LeadingNumber(std::string_view text) {
     // Gather the characters that form the number, skipping blanks wherever they stand.

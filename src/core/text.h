@@ -8,13 +8,6 @@
 
 namespace skua {
 
-// The n-th non-empty piece (counting from 1) of `text` split at `delimiter`.
-// Leading, trailing and repeated delimiters count as one; pieces are not trimmed.
-// "" when the text is empty, n < 1, or there are fewer than n pieces. Never fails.
-std::string GetField(std::string_view text, int n, std::string_view delimiter);
-// Every non-empty piece, in order: GetField for n = 1, 2, ... until it gives "".
-std::vector<std::string_view> GetFields(std::string_view text, std::string_view delimiter);
-
 // The number at the start of a text, the way every typed or stored number is read.
 // Blanks, tabs and line feeds are skipped wherever they stand; then an optional sign,
 // digits with at most one "." and an optional exponent. "T480" gives 0, "-.4514" -0.4514.

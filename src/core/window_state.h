@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct WindowState {
     int ViewSlot = 0;  // slot shown in the flight form
 
     // Plot and data tags.
-    int32_t DragSlot = -1;     // selected tag, -1 none
+    std::optional<int> DragSlot;  // the selected tag's slot
     bool MouseIsDown = false;  // a mouse button held on the plot or a tag
     int DragStartX = 0, DragStartY = 0;
 

@@ -21,7 +21,7 @@ std::vector<std::string> NATTrackLines(std::string_view text) {
 }
 
 void adlNAT_Finished(StationContext& ctx, const AsyncProperty& prop) {
-    if (prop.StatusCode != kAsyncStatusComplete) return;
+    if (prop.StatusCode != DownloadStatus::Complete) return;
     const std::vector<std::string> tracks = NATTrackLines(ReplyText(prop.Value));
 
     std::string view;

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "core/record_layout.h"
+#include "wire/split.h"
 #include "dme.h"
 #include "waypoint_table.h"
 

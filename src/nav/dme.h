@@ -14,7 +14,10 @@
 
 namespace skua {
 
-// The constants of the workstation's navigation arithmetic, as decimal numbers.
+// The constants of the workstation's navigation arithmetic, as decimal numbers. The
+// truncated pi, ArcCos's 3.1415 and the square root through exp(ln(x) / 2) are kept on
+// purpose: they reproduce the arithmetic whose estimates controllers have always matched
+// against, to the minute; exact ones would move some estimates by a minute.
 inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kTwoPi = 6.28318530717958;
 inline constexpr double kHalfPi = 1.5707963267949;

@@ -45,7 +45,7 @@ void ExtrapolatePositions(FlightStore& flights, WaypointResolver& resolver, Cloc
             f.PosLon = position->lonDeg;
         }
         f.Course = *course;
-        f.EastWest.assign(1, *course > 180 ? 'W' : 'E');
+        f.EastWest = *course > 180 ? Direction::West : Direction::East;
     }
 }
 

@@ -8,7 +8,7 @@
 namespace skua {
 
 // For every flight with both fixes: `Course` (initial great-circle course WPT1 -> WPT2),
-// `EastWest` ("W" when the course is above 180, else "E") and, when it has Mach, report
+// `EastWest` (west when the course is above 180, else east) and, when it has Mach, report
 // time and level, `PosLat`/`PosLon` at (now - report time) x speed from WPT1 along the
 // course (behind WPT1 when the report time is later in the day than now; seconds are not
 // counted). A flight whose fix cannot be resolved or whose arithmetic fails keeps every one

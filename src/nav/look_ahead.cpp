@@ -54,7 +54,7 @@ void LookAhead::Prepare(const FlightStore& flights) {
     m_flights.clear();
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         const FlightSlot& f = flights[slot];
-        if (f.Flightnum.empty() || f.Inbound != 0 || f.Mach.empty()) continue;
+        if (f.Flightnum.empty() || f.Inbound || f.Mach.empty()) continue;
         if (!IsPresent(f.PosLat) || !IsPresent(f.PosLon) || !IsPresent(f.Course)) continue;
         // A speed that cannot be held fails every pair of this flight at its first minute.
         const std::optional<double> speedKt = AirspeedKnots(f.FL, f.Mach);

@@ -1,6 +1,7 @@
 #include "named_fix.h"
 
 #include "core/text.h"
+#include "wire/split.h"
 
 namespace skua {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/record_layout.h"
+#include "wire/split.h"
 #include "core/text.h"
 
 namespace skua {

@@ -25,7 +25,7 @@ std::optional<int> EstimateMinutes(const std::string& hhnn) {
 bool IsOverdue(const FlightSlot& f, const DateTime& utc, int marginMinutes) {
     if (f.Flightnum.empty() || (f.HandoffState != HandoffState::Own && f.HandoffState != HandoffState::Accepted))
         return false;
-    if (f.Inbound == 1 || f.WPT2.empty()) return false;
+    if (f.Inbound || f.WPT2.empty()) return false;
     const std::optional<int> estimate = EstimateMinutes(f.WPT2Z);
     if (!estimate) return false;
     const int past = ((utc.hour * 60 + utc.minute - *estimate) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;

@@ -55,7 +55,7 @@ void RouteConflicts::CountSameEntry(FlightStore& flights) {
     m_entries.clear();
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         const FlightSlot& f = flights[slot];
-        if (f.Flightnum.empty() || f.Inbound != 1 || f.WPT1.empty()) continue;
+        if (f.Flightnum.empty() || !f.Inbound || f.WPT1.empty()) continue;
         if (const std::optional<int> entryTime = MinutesOfDay(f.WPT1Z))
             m_entries.push_back({slot, f.FL, f.WPT1, {}, true, *entryTime});
     }

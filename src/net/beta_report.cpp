@@ -22,7 +22,7 @@ void cmdBetaReportSend_Click(StationContext& ctx, ctl_AsyncDownload& adlBetaRepo
 }
 
 void adlBetaReport_Finished(StationContext& ctx, const AsyncProperty& prop) {
-    if (prop.StatusCode != kAsyncStatusComplete) return;
+    if (prop.StatusCode != DownloadStatus::Complete) return;
     if (ReadRefusal(ReplyText(prop.Value))) return;
     ctx.screen.txtBetaReport.text = "";
 }

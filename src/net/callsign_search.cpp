@@ -39,7 +39,7 @@ void cmdCallsignQuery_Click(StationContext& ctx, ctl_AsyncDownload& adlSearch) {
 
 void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const WaypointResolver& fixes,
                         const OceanicArea& area) {
-    if (prop.StatusCode != kAsyncStatusComplete) return;
+    if (prop.StatusCode != DownloadStatus::Complete) return;
     ScreenModel& s = ctx.screen;
     const std::string text = ReplyText(prop.Value);
     const std::optional<SearchReply> found = ReadSearchReply(text);

@@ -17,6 +17,16 @@ namespace skua {
 
 namespace {
 
+// The message the answered request carried, no longer awaited; "" for a request not sent.
+std::string TakeSentMessage(std::vector<WindowState::HandoffUnderWay>& underWay, const std::string& request) {
+    const auto sent = std::find_if(underWay.begin(), underWay.end(),
+                                   [&](const WindowState::HandoffUnderWay& h) { return h.request == request; });
+    if (sent == underWay.end()) return {};
+    std::string message = std::move(sent->message);
+    underWay.erase(sent);
+    return message;
+}
+
 void Stop(StationContext& ctx, std::string text, std::string title) {
     ctx.ports.dialogs.Ask({std::move(text), std::move(title), DialogButtons::Ok, DialogIcon::Stop});
 }
@@ -67,15 +77,8 @@ void cmdHandoffOK_Click(StationContext& ctx, ctl_AsyncDownload& adlHandoff) {
 void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
     ScreenModel& s = ctx.screen;
     // The message the answered request carried names the flight and the receiver.
-    std::string message;
-    std::vector<WindowState::HandoffUnderWay>& underWay = ctx.state.HandoffsUnderWay;
-    const auto sent = std::find_if(underWay.begin(), underWay.end(),
-                                   [&](const WindowState::HandoffUnderWay& h) { return h.request == prop.PropertyName; });
-    if (sent != underWay.end()) {
-        message = std::move(sent->message);
-        underWay.erase(sent);
-    }
-    if (prop.StatusCode != kAsyncStatusComplete) {
+    const std::string message = TakeSentMessage(ctx.state.HandoffsUnderWay, prop.PropertyName);
+    if (prop.StatusCode != DownloadStatus::Complete) {
         Stop(ctx, prop.Status, "Server Error?");
         return;
     }

@@ -36,10 +36,10 @@ void CancelRequestsUnderWay(ctl_AsyncDownload& adl) {
     while (!adl.CurrentDownloads().empty()) adl.CancelDownload(adl.CurrentDownloads().front());
 }
 
-void HandleOnlineList(StationContext& ctx, const std::vector<std::string_view>& fields) {
+void HandleOnlineList(std::array<std::string, kStateListCapacity>& onlineList,
+                      const std::vector<std::string_view>& fields) {
     // Every field but the empty piece after the closing "||".
-    for (size_t k = 0; k + 1 < fields.size() && k < ctx.state.OnlineList.size(); ++k)
-        ctx.state.OnlineList[k] = std::string(fields[k]);
+    for (size_t k = 0; k + 1 < fields.size() && k < onlineList.size(); ++k) onlineList[k] = std::string(fields[k]);
 }
 
 // Handles the reply's command lines in order; false when a KILL line ended the handling.
@@ -52,7 +52,7 @@ bool HandleCommands(StationContext& ctx, const std::vector<std::string>& lines) 
         if (command == reply_commands::kToken) {
             ctx.screen.txtNetworkAuth.text = std::string(read->fields.front());
         } else if (command == reply_commands::kOnLine) {
-            HandleOnlineList(ctx, read->fields);
+            HandleOnlineList(ctx.state.OnlineList, read->fields);
         } else if (command == reply_commands::kHandoff) {
             ReceiveHandoff(ctx, line);
         } else if (command == reply_commands::kNewVersion && !versionNoticeShown) {
@@ -158,7 +158,7 @@ void adlPingServer_Finished(StationContext& ctx, const AsyncProperty& prop) {
         return;
     }
 
-    if (prop.StatusCode == kAsyncStatusComplete) {
+    if (prop.StatusCode == DownloadStatus::Complete) {
         const std::string text = ReplyText(prop.Value);
         if (const std::optional<std::string_view> refusal = ReadRefusal(text)) {
             st.ServerConnected = false;

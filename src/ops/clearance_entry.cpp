@@ -25,7 +25,7 @@ void ConvertTrueAirspeed(Control& txtMach, const std::string& FL) {
 
 std::string ClearanceLine(const std::string& zulu, const FlightSlot& f) {
     const std::string start = zulu + " NEW/ " + f.Flightnum + " " + f.WPT1 + " @ " + f.WPT1Z;
-    if (f.Inbound == 1) return start + " " + f.FL + " " + f.Mach + " INBOUND";
+    if (f.Inbound) return start + " " + f.FL + " " + f.Mach + " INBOUND";
     return start + " F" + f.FL + " M" + f.Mach + " / EST " + f.WPT2 + " AT " + f.WPT2Z + " /NEXT " + f.WPT3;
 }
 
@@ -48,7 +48,7 @@ void cmdNewFlightPlan_Click(StationContext& ctx, WaypointResolver& resolver) {
         ShowFormNotice(ctx, kFlightTableFull);
         return;
     }
-    s.lblSequence.text = std::to_string(*slot);
+    SetFormSlot(ctx.state, s.lblSequence, *slot);
     // The slot prepared by "NEW" may have been taken meanwhile (a handoff received while
     // the controller typed); a slot freed from the flight form keeps its transfer state.
     ctx.flights.ClearSlot(*slot);
@@ -66,7 +66,7 @@ void cmdNewFlightPlan_Click(StationContext& ctx, WaypointResolver& resolver) {
     f.WPT3 = FormWPT3(s.txtWPT3.text);
     StoreDescriptiveFields(s, f);
     s.lblFrame1.text = f.Flightnum;
-    f.EastWest = s.opt1West.value != 0 ? "W" : "E";
+    f.EastWest = s.opt1West.value != 0 ? Direction::West : Direction::East;
 
     RecordFlightEvent(ctx, ClearanceLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f));
 }

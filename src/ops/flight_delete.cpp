@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/text.h"
+#include "wire/split.h"
 #include "core/zulu.h"
 #include "flight_event.h"
 

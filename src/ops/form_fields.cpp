@@ -35,9 +35,14 @@ void StoreDescriptiveFields(const ScreenModel& s, FlightSlot& f) {
     f.EQPT = UpperFirst(s.txtEQPT.text, 4);
     f.SELCAL = Upper(s.txtSELCAL.text);
     f.Track = Upper(s.txtTrack.text);
-    f.Inbound = static_cast<int16_t>(s.chkInbound.value);
+    f.Inbound = s.chkInbound.value == 1;
     f.Fplan = Upper(s.txtFplan.text);
     f.Notes = FormAsTyped(s.txtNotes.text);
+}
+
+void SetFormSlot(WindowState& state, Control& lblSequence, int slot) {
+    state.ViewSlot = slot;
+    lblSequence.text = std::to_string(slot);
 }
 
 }  // namespace skua

@@ -7,6 +7,7 @@
 
 #include "core/flight_store.h"
 #include "core/screen_model.h"
+#include "core/window_state.h"
 
 namespace skua {
 
@@ -29,5 +30,9 @@ std::string FormAsTyped(std::string_view typed);
 // characters) and equipment (first 4) upper-cased, SELCAL, track and route upper-cased,
 // notes as typed, the inbound check box.
 void StoreDescriptiveFields(const ScreenModel& s, FlightSlot& f);
+
+// The form is now for the flight in `slot`: the window state holds the slot, and the
+// sequence label shows it.
+void SetFormSlot(WindowState& state, Control& lblSequence, int slot);
 
 }  // namespace skua

@@ -1,6 +1,7 @@
 // The flight form's commands that need no fix lookup: opening it for a new flight,
 // closing it, and the caption-label shortcuts.
 #include "clearance_entry.h"
+#include "form_fields.h"
 #include "form_notice.h"
 #include "core/view_area.h"
 
@@ -22,7 +23,7 @@ void cmdNew_Click(StationContext& ctx) {
     ctx.state.EntryMode = EntryMode::New;
     s.cmdPositionReport.visible = false;
 
-    s.lblSequence.text = std::to_string(*slot);
+    SetFormSlot(ctx.state, s.lblSequence, *slot);
     ctx.flights.ClearSlot(*slot);
 
     s.lblFrame1.text = " NEW / OCEANIC ";

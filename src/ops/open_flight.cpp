@@ -1,5 +1,6 @@
 #include "open_flight.h"
 
+#include "form_fields.h"
 #include "handoff_record.h"
 
 namespace skua {
@@ -12,7 +13,6 @@ void ShowFlight(StationContext& ctx, int slot) {
 
     s.picPlot.visible = false;
     s.Frame1.visible = true;
-    ctx.state.ViewSlot = slot;
     s.Frame2.visible = false;
 
     s.lblFrame1.text = f.Flightnum;
@@ -32,15 +32,15 @@ void ShowFlight(StationContext& ctx, int slot) {
     s.txtOrigDest.text = f.OrigDest;
     s.txtTrack.text = f.Track;
     s.txtSELCAL.text = f.SELCAL;
-    s.chkInbound.value = f.Inbound;
+    s.chkInbound.value = f.Inbound ? 1 : 0;
     s.txtFplan.text = f.Fplan;
     s.txtNotes.text = f.Notes;
     s.txtEQPT.text = f.EQPT;
-    s.opt1West.value = f.EastWest == "W" ? 1 : 0;
-    s.opt1East.value = f.EastWest == "E" ? 1 : 0;
+    s.opt1West.value = f.EastWest == Direction::West ? 1 : 0;
+    s.opt1East.value = f.EastWest == Direction::East ? 1 : 0;
 
     ShowHandoffBanner(s.lblHandoffData, f);
-    s.lblSequence.text = std::to_string(slot);
+    SetFormSlot(ctx.state, s.lblSequence, slot);
     s.SetFocus(s.txtWPT1);
     s.cmdPositionReport.visible = true;
     s.BringToFront(s.cmdPositionReport);
@@ -61,6 +61,13 @@ void ShowHandoffBanner(Control& banner, const FlightSlot& f) {
         banner.fore = Colour::FromRgb(0x000000);
     }
     // States 0 and 2 leave the colours as they were last set.
+}
+
+void OpenListedFlight(StationContext& ctx, const std::optional<ListedFlight>& listed) {
+    ctx.state.EntryMode = EntryMode::Edit;
+    if (!listed || listed->slot < 0 || listed->slot >= kScannedSlots) return;
+    const std::string& held = ctx.flights[listed->slot].Flightnum;
+    if (!held.empty() && held == listed->callsign) ShowFlight(ctx, listed->slot);
 }
 
 void OpenFlight(StationContext& ctx, const std::string& callsign) {

@@ -24,4 +24,9 @@ void ShowHandoffBanner(Control& banner, const FlightSlot& f);
 // state open. Should two slots hold the callsign, the higher one ends up shown.
 void OpenFlight(StationContext& ctx, const std::string& callsign);
 
+// Opens the flight a list line was built from, when its slot still holds that callsign,
+// and sets the entry mode to "edit" either way: a line that names no flight, or a flight
+// deleted or replaced since the list was built, opens nothing.
+void OpenListedFlight(StationContext& ctx, const std::optional<ListedFlight>& listed);
+
 }  // namespace skua

@@ -1,6 +1,5 @@
 #include "position_report.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/field_text.h"
@@ -22,13 +21,11 @@ void ReportField(std::string& field, std::string_view typed, std::string (*rule)
     field = typed == kClearField ? std::string() : rule(typed);
 }
 
-// The slot that the form's sequence label names, while it still holds the form's flight.
-std::optional<int> ReportedSlot(const StationContext& ctx) {
-    const double number = std::floor(LeadingNumber(ctx.screen.lblSequence.text));
-    if (!(number >= 0 && number < kScannedSlots)) return std::nullopt;
-    const int slot = static_cast<int>(number);
-    if (!ctx.flights.IsOccupied(slot) || ctx.flights[slot].Flightnum != ctx.screen.txtFlightnum.text)
-        return std::nullopt;
+// The form's slot, while it still holds the form's flight.
+std::optional<int> ReportedSlot(const WindowState& state, const FlightStore& flights, const Control& txtFlightnum) {
+    const int slot = state.ViewSlot;
+    if (slot < 0 || slot >= kScannedSlots) return std::nullopt;
+    if (!flights.IsOccupied(slot) || flights[slot].Flightnum != txtFlightnum.text) return std::nullopt;
     return slot;
 }
 
@@ -55,7 +52,7 @@ std::string ReportLine(const std::string& zulu, const FlightSlot& f) {
 
 void cmdPositionReport_Click(StationContext& ctx, WaypointResolver& resolver) {
     ctx.state.EntryMode = EntryMode::None;
-    const std::optional<int> slot = ReportedSlot(ctx);
+    const std::optional<int> slot = ReportedSlot(ctx.state, ctx.flights, ctx.screen.txtFlightnum);
     if (!slot) {
         ctx.history.AddAndSelect("MESG/ " + ctx.screen.txtFlightnum.text +
                                  " is no longer in the flight table, report not stored");

@@ -29,8 +29,8 @@ void ApplyReport(const ScreenModel& s, FlightSlot& f);
 std::string ReportLine(const std::string& zulu, const FlightSlot& f);
 
 // "OK" in the flight form opened for a report, and Enter while the entry mode is "edit".
-// The report goes to the slot shown in the form's sequence label, and only while that
-// slot still holds the form's callsign: a flight deleted (or replaced) while its form
+// The report goes to the form's slot, and only while that slot still holds the form's
+// callsign: a flight deleted (or replaced) while its form
 // stayed open is not written to; the controller is told in the history instead.
 void cmdPositionReport_Click(StationContext& ctx, WaypointResolver& resolver);
 

@@ -187,7 +187,7 @@ void Workstation::Form_Load() {
     LoadSession(m_ctx);
     ShowWhatRulesAskFor();
 
-    st.DragSlot = -1;
+    st.DragSlot.reset();
 }
 
 void Workstation::Timer1_Timer() {
@@ -267,7 +267,7 @@ bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
             return consumed;
         }
         case Key::Escape:
-            cmdCancelNewFlightPlan_Click(m_ctx);
+            Handle([this] { cmdCancelNewFlightPlan_Click(m_ctx); });
             return true;
         case Key::Other:
             return false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "wire/split.h"
 
 namespace skua {
 

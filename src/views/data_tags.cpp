@@ -17,7 +17,7 @@ void RecolourSymbol(PlotModel& plot, int slot, uint32_t colour) {
 }  // namespace
 
 std::string TagReadOut(const FlightSlot& f) {
-    if (f.Inbound == 1)
+    if (f.Inbound)
         return "INBD/ " + f.WPT1 + " " + f.WPT1Z + " F" + f.FL + " M" + f.Mach + " " + f.Flightnum;
     return "ENRT/ " + f.Flightnum + " F" + f.FL + " M" + f.Mach + " " + f.WPT2 + " " + f.WPT2Z;
 }
@@ -27,10 +27,10 @@ void DataTag_MouseDown(StationContext& ctx, PlotModel& plot, int slot, int butto
     st.MouseIsDown = true;
     if (button != kLeftButton) return;
 
-    if (st.DragSlot != -1) {
-        const uint32_t colour = FlightColourNow(ctx, ctx.flights[st.DragSlot], false);
-        plot.flights.Of(st.DragSlot, ctx.flights).tag.textColour = colour;
-        RecolourSymbol(plot, st.DragSlot, colour);
+    if (const std::optional<int> selected = st.DragSlot) {
+        const uint32_t colour = FlightColourNow(ctx, ctx.flights[*selected], false);
+        plot.flights.Of(*selected, ctx.flights).tag.textColour = colour;
+        RecolourSymbol(plot, *selected, colour);
     }
     FlightOnPlot& onPlot = plot.flights.Of(slot, ctx.flights);
     onPlot.tag.opaque = true;
@@ -61,8 +61,8 @@ void picPlot_MouseDown(StationContext& ctx, PlotModel& plot) {
 
 void picPlot_MouseMove(StationContext& ctx, PlotModel& plot, int buttons, PlotPoint pointer) {
     WindowState& st = ctx.state;
-    if ((buttons & kLeftButton) == 0 || st.DragSlot < 0) return;
-    const int s = st.DragSlot;
+    if ((buttons & kLeftButton) == 0 || !st.DragSlot) return;
+    const int s = *st.DragSlot;
     // The selection outlives its flight; a free slot's tag must stay unplaced so that the
     // next flight in the slot starts with a fresh tag beside its symbol.
     if (!ctx.flights.IsOccupied(s)) return;

@@ -29,9 +29,9 @@ char HandoffFlag(HandoffState state) {
 
 std::string FlightFlags(const FlightSlot& f, char unknownDirection) {
     std::string flags = RouteFlag(f);
-    if (f.EastWest.empty()) flags += unknownDirection;
-    else flags += Left(f.EastWest, 1);
-    flags += f.Inbound == 1 ? 'i' : '.';
+    if (f.EastWest == Direction::None) flags += unknownDirection;
+    else flags += DirectionText(f.EastWest);
+    flags += f.Inbound ? 'i' : '.';
     flags += HandoffFlag(f.HandoffState);
     flags += f.Conflicts != 0 ? kConflictFlag : ".";
     return flags;

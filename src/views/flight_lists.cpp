@@ -8,6 +8,7 @@
 #include "core/zulu.h"
 #include "flight_line.h"
 #include "list_columns.h"
+#include "list_rows.h"
 #include "core/view_area.h"
 
 namespace skua {
@@ -32,9 +33,25 @@ int8_t MainListPlace(const FlightSlot& f) {
     return static_cast<int8_t>((kHighestTrackLevel - whole) / kLevelStep);
 }
 
+// The time a flight's line of the time list shows, as a number: its stored time read as
+// the column shows it, blanks dropped and rounded to a whole minute.
+double ListedTime(const FlightSlot& f) {
+    std::string shown;
+    for (const char c : ShownTime(f))
+        if (c != ' ') shown += c;
+    return std::round(LeadingNumber(shown));
+}
+
+// Highlights the lines of the time list whose flights' times the Zulu time has reached.
+void HighlightPassedTimes(ListControl& list, const FlightStore& flights, const DateTime& zulu) {
+    const double now = zulu.hour * 100 + zulu.minute;
+    for (int k = 0; k < static_cast<int>(list.flights.size()); ++k)
+        if (now >= ListedTime(flights[list.flights[k]->slot])) list.SetHighlighted(k, true);
+}
+
 }  // namespace
 
-std::vector<std::string> MainListLines(const FlightStore& flights) {
+std::vector<std::string> MainListLines(const FlightStore& flights, LineFlights* lineFlights) {
     std::array<int8_t, kScannedSlots> place;
     int listed = 0;
     for (int slot = 0; slot < kScannedSlots; ++slot) {
@@ -42,36 +59,37 @@ std::vector<std::string> MainListLines(const FlightStore& flights) {
         if (place[slot] != kNotListed) ++listed;
     }
 
-    std::vector<std::string> lines;
-    lines.reserve(listed + kLevelGroups + 4);
-    lines.emplace_back(kListHeader);
+    ListRows rows(lineFlights);
+    rows.Reserve(listed + kLevelGroups + 4);
+    rows.Add(kListHeader);
     for (int8_t group = 0; group < kLevelGroups; ++group) {
-        const size_t before = lines.size();
+        const size_t before = rows.Size();
         for (int slot = 0; slot < kScannedSlots; ++slot)
-            if (place[slot] == group) lines.push_back(FlightLine(flights[slot], kUnknownDirectionInLevelGroup));
-        if (lines.size() > before) lines.emplace_back(kLevelGroupSeparator);
+            if (place[slot] == group)
+                rows.Add(FlightLine(flights[slot], kUnknownDirectionInLevelGroup), slot, flights[slot]);
+        if (rows.Size() > before) rows.Add(kLevelGroupSeparator);
     }
-    lines.emplace_back(kLowerSectionDivider);
-    lines.emplace_back(" ");
-    const size_t before = lines.size();
+    rows.Add(kLowerSectionDivider);
+    rows.Add(" ");
+    const size_t before = rows.Size();
     for (int slot = 0; slot < kScannedSlots; ++slot)
-        if (place[slot] == kLowerSection) lines.push_back(FlightLine(flights[slot], kUnknownDirectionElsewhere));
-    if (lines.size() > before) lines.emplace_back(kLowerSectionEnd);
-    return lines;
+        if (place[slot] == kLowerSection) rows.Add(FlightLine(flights[slot], kUnknownDirectionElsewhere), slot, flights[slot]);
+    if (rows.Size() > before) rows.Add(kLowerSectionEnd);
+    return rows.TakeLines();
 }
 
-std::vector<std::string> AlphaListLines(const FlightStore& flights) {
-    std::vector<std::string> lines;
-    lines.reserve(kScannedSlots + 1);
-    lines.emplace_back(kListHeader);
+std::vector<std::string> AlphaListLines(const FlightStore& flights, LineFlights* lineFlights) {
+    ListRows rows(lineFlights);
+    rows.Reserve(kScannedSlots + 1);
+    rows.Add(kListHeader);
     for (int slot = 0; slot < kScannedSlots; ++slot)
-        if (flights.IsHeld(slot)) lines.push_back(FlightLine(flights[slot], kUnknownDirectionElsewhere));
-    return lines;
+        if (flights.IsHeld(slot)) rows.Add(FlightLine(flights[slot], kUnknownDirectionElsewhere), slot, flights[slot]);
+    return rows.TakeLines();
 }
 
-std::vector<std::string> TimeListLines(const FlightStore& flights) {
-    std::vector<std::string> lines;
-    lines.reserve(kScannedSlots);
+std::vector<std::string> TimeListLines(const FlightStore& flights, LineFlights* lineFlights) {
+    ListRows rows(lineFlights);
+    rows.Reserve(kScannedSlots);
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         if (!flights.IsHeld(slot)) continue;
         const FlightSlot& f = flights[slot];
@@ -83,22 +101,22 @@ std::vector<std::string> TimeListLines(const FlightStore& flights) {
         AppendTextColumn(line, f.Flightnum, 8);
         line += "  ";
         AppendTextColumn(line, ShownWaypoint(f), 5);
-        if (f.Inbound == 1) {
+        if (f.Inbound) {
             line += '/';
             if (IsMissingValue(f.FL)) line += "FL?";
             else AppendNumberColumn(line, "", f.FL, 3);
         }
-        lines.push_back(std::move(line));
+        rows.Add(std::move(line), slot, f);
     }
-    return lines;
+    return rows.TakeLines();
 }
 
 // "1234 CYMON F350 TST456": the fields as stored, not filled to width. A missing time or
-// point shows as dashes so that the callsign stays the fourth word, which opens the flight.
-std::vector<std::string> InboundListLines(const FlightStore& flights) {
-    std::vector<std::string> lines;
+// point shows as dashes so that the columns stay in place.
+std::vector<std::string> InboundListLines(const FlightStore& flights, LineFlights* lineFlights) {
+    ListRows rows(lineFlights);
     for (int slot = 0; slot < kScannedSlots; ++slot) {
-        if (!flights.IsHeld(slot) || flights[slot].Inbound != 1) continue;
+        if (!flights.IsHeld(slot) || !flights[slot].Inbound) continue;
         const FlightSlot& f = flights[slot];
         std::string line = IsMissingValue(f.WPT1Z) ? "----" : f.WPT1Z;
         line += ' ';
@@ -107,31 +125,30 @@ std::vector<std::string> InboundListLines(const FlightStore& flights) {
         line += f.FL;
         line += ' ';
         line += f.Flightnum;
-        lines.push_back(std::move(line));
+        rows.Add(std::move(line), slot, f);
     }
-    return lines;
+    return rows.TakeLines();
 }
 
 void cmdList_Click(StationContext& ctx) {
     ShowInViewArea(ctx.screen, ctx.screen.List1);
-    ctx.screen.List1.SetLines(MainListLines(ctx.flights));
+    FillList(ctx.screen.List1, ctx.flights, MainListLines);
 }
 
 void cmdViewAlpha_Click(StationContext& ctx) {
     ShowInViewArea(ctx.screen, ctx.screen.List1Alpha);
-    ctx.screen.List1Alpha.SetLines(AlphaListLines(ctx.flights));
+    FillList(ctx.screen.List1Alpha, ctx.flights, AlphaListLines);
 }
 
 void RefreshTimeList(StationContext& ctx) {
     ListControl& list = ctx.screen.ListbyTime;
-    list.SetLines(TimeListLines(ctx.flights));
-    const DateTime zulu = ZuluNow(ctx.ports.clock);
-    const double now = zulu.hour * 100 + zulu.minute;
-    for (int k = 0; k < static_cast<int>(list.lines.size()); ++k)
-        if (now >= std::round(LeadingNumber(GetField(list.lines[k], 1, " ")))) list.SetHighlighted(k, true);
+    FillList(list, ctx.flights, TimeListLines);
+    HighlightPassedTimes(list, ctx.flights, ZuluNow(ctx.ports.clock));
     list.SetCurrent(-1);
 }
 
-void RefreshInboundList(StationContext& ctx) { ctx.screen.ListInBound.SetLines(InboundListLines(ctx.flights)); }
+void RefreshInboundList(StationContext& ctx) {
+    FillList(ctx.screen.ListInBound, ctx.flights, InboundListLines);
+}
 
 }  // namespace skua

@@ -22,11 +22,13 @@ inline constexpr const char* kLowerSectionDivider =
     "-----------------------------------------------V-------V-------------";
 inline constexpr const char* kLowerSectionEnd = "=====================================================================";
 
-std::vector<std::string> MainListLines(const FlightStore& flights);
-std::vector<std::string> AlphaListLines(const FlightStore& flights);
+// Each list's lines; `lineFlights`, when given, receives beside each line the flight it
+// was built from.
+std::vector<std::string> MainListLines(const FlightStore& flights, LineFlights* lineFlights = nullptr);
+std::vector<std::string> AlphaListLines(const FlightStore& flights, LineFlights* lineFlights = nullptr);
 // In slot order; the list sorts them.
-std::vector<std::string> TimeListLines(const FlightStore& flights);
-std::vector<std::string> InboundListLines(const FlightStore& flights);
+std::vector<std::string> TimeListLines(const FlightStore& flights, LineFlights* lineFlights = nullptr);
+std::vector<std::string> InboundListLines(const FlightStore& flights, LineFlights* lineFlights = nullptr);
 
 // "FLL": shows the main list and rebuilds it. Also the refresh of the main list that every
 // procedure changing flights runs when it is done.
@@ -34,8 +36,8 @@ void cmdList_Click(StationContext& ctx);
 // "AAL": shows the alphabetical list and rebuilds it.
 void cmdViewAlpha_Click(StationContext& ctx);
 // Rebuilt by the clock tick every 5 seconds: a line is highlighted once the current Zulu
-// time ("hhnn" read as a number) has reached its time. The comparison is of plain
-// four-digit numbers, without a wrap at midnight.
+// time ("hhnn" read as a number) has reached the time its flight shows. The comparison is
+// of plain four-digit numbers, without a wrap at midnight.
 void RefreshTimeList(StationContext& ctx);
 // Rebuilt by the clock tick every 10 seconds.
 void RefreshInboundList(StationContext& ctx);

@@ -16,17 +16,16 @@ constexpr double kLargestPaddedValue = 1e15;
 
 bool IsMissingValue(std::string_view stored) { return stored.find_first_not_of(' ') == std::string_view::npos; }
 
-const std::string& ShownWaypoint(const FlightSlot& f) { return f.Inbound == 1 ? f.WPT1 : f.WPT2; }
+const std::string& ShownWaypoint(const FlightSlot& f) { return f.Inbound ? f.WPT1 : f.WPT2; }
 
-const std::string& ShownTime(const FlightSlot& f) { return f.Inbound == 1 ? f.WPT1Z : f.WPT2Z; }
+const std::string& ShownTime(const FlightSlot& f) { return f.Inbound ? f.WPT1Z : f.WPT2Z; }
 
 void AppendTextColumn(std::string& line, std::string_view text, int width) {
     if (IsMissingValue(text)) {
         line.append(width, '-');
         return;
     }
-    line += text;
-    for (int n = CharCount(text); n < width; ++n) line += ' ';
+    line += PadRight(text, width);
 }
 
 void AppendNumberColumn(std::string& line, std::string_view prefix, std::string_view stored, int digits) {

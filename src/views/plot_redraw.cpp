@@ -49,7 +49,7 @@ void BuildTagCaption(const FlightSlot& f, std::string& caption) {
     caption.assign(f.Flightnum);
     caption += kTagLineEnd;
     caption += f.FL;
-    caption += f.EastWest == "W" ? "<M" : ">M";
+    caption += f.EastWest == Direction::West ? "<M" : ">M";
     caption += f.Mach;
     if (f.EQPT.empty() && f.OrigDest.empty()) return;
     caption += kTagLineEnd;

@@ -1,6 +1,7 @@
 #include "transfers_view.h"
 
 #include "list_columns.h"
+#include "list_rows.h"
 #include "core/view_area.h"
 
 namespace skua {
@@ -41,28 +42,33 @@ std::string TransferLine(const FlightSlot& f) {
     return line;
 }
 
-std::vector<std::string> TransfersViewLines(const FlightStore& flights) {
-    std::vector<std::string> lines;
+std::vector<std::string> TransfersViewLines(const FlightStore& flights, LineFlights* lineFlights) {
+    ListRows rows(lineFlights);
     bool any = false;
     for (int slot = 0; slot < kScannedSlots && !any; ++slot) any = InTransfer(flights[slot]);
-    if (!any) return {kNoTransfers};
+    if (!any) {
+        rows.Add(kNoTransfers);
+        return rows.TakeLines();
+    }
 
     for (const Section& section : kSections) {
-        const size_t start = lines.size();
+        const size_t start = rows.Size();
         for (int slot = 0; slot < kScannedSlots; ++slot) {
             const FlightSlot& f = flights[slot];
             if (!InTransfer(f) || f.HandoffState != section.handoffState) continue;
-            if (lines.size() == start) lines.insert(lines.end(), {section.title, kRule, section.heading, kUnderline});
-            lines.push_back(TransferLine(f));
+            if (rows.Size() == start)
+                for (const char* line : {section.title, kRule, section.heading, kUnderline}) rows.Add(line);
+            rows.Add(TransferLine(f), slot, f);
         }
-        if (lines.size() > start && section.blankLinesAfter) lines.insert(lines.end(), {kBlank, kBlank});
+        if (rows.Size() > start && section.blankLinesAfter)
+            for (const char* line : {kBlank, kBlank}) rows.Add(line);
     }
-    return lines;
+    return rows.TakeLines();
 }
 
 void cmdViewTransfers_Click(StationContext& ctx) {
     ShowInViewArea(ctx.screen, ctx.screen.listTransfers);
-    ctx.screen.listTransfers.SetLines(TransfersViewLines(ctx.flights));
+    FillList(ctx.screen.listTransfers, ctx.flights, TransfersViewLines);
 }
 
 }  // namespace skua

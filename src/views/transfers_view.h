@@ -16,7 +16,8 @@ inline constexpr const char* kNoTransfers = "NO PENDING TRANSFERS";
 // the columns follow the flight line's rules. It always ends in the blank and the notes.
 std::string TransferLine(const FlightSlot& f);
 
-std::vector<std::string> TransfersViewLines(const FlightStore& flights);
+// `lineFlights`, when given, receives beside each line the flight it was built from.
+std::vector<std::string> TransfersViewLines(const FlightStore& flights, LineFlights* lineFlights = nullptr);
 
 // Shows the transfers view and rebuilds it. Also run after a handoff is accepted.
 void cmdViewTransfers_Click(StationContext& ctx);

@@ -1,6 +1,7 @@
 #pragma once
 // The one way a step that can fail says so, in both programs: the value, or the reason it
 // could not be had, in words for the controller or the operator.
+#include <cassert>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,10 +21,20 @@ public:
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
-    // The value of a result that is ok.
-    const T& value() const& { return *m_value; }
-    T&& value() && { return std::move(*m_value); }
-    const T* operator->() const { return &*m_value; }
+    // The value of a result that is ok; asking a failure for its value is a programming
+    // error, stopped in a debug build.
+    const T& value() const& {
+        assert(ok());
+        return *m_value;
+    }
+    T&& value() && {
+        assert(ok());
+        return std::move(*m_value);
+    }
+    const T* operator->() const {
+        assert(ok());
+        return &*m_value;
+    }
     // Why it failed; "" for a result that is ok.
     const std::string& reason() const { return m_reason; }
 

@@ -111,20 +111,20 @@ TEST_F(DownloadTransportTest, EachOutcomeEndsInOneFinishedEventOnTheUserInterfac
     struct Case {
         const char* name;
         std::string url;
-        int32_t status;
+        DownloadStatus status;
         std::string bodyOrStatus;
     } cases[] = {
-        {"normal reply", Url("/tracks"), kAsyncStatusComplete, kTracks},
-        {"length not announced", Url("/chunked"), kAsyncStatusComplete, "part one\npart two\n"},
-        {"page not found", Url("/missing"), kAsyncStatusError, "HTTP 404 Not Found"},
-        {"body over the cap, length announced", Url("/big"), kAsyncStatusError, "Reply larger than 4 MiB"},
-        {"body over the cap, length not announced", Url("/big-chunked"), kAsyncStatusError,
+        {"normal reply", Url("/tracks"), DownloadStatus::Complete, kTracks},
+        {"length not announced", Url("/chunked"), DownloadStatus::Complete, "part one\npart two\n"},
+        {"page not found", Url("/missing"), DownloadStatus::Error, "HTTP 404 Not Found"},
+        {"body over the cap, length announced", Url("/big"), DownloadStatus::Error, "Reply larger than 4 MiB"},
+        {"body over the cap, length not announced", Url("/big-chunked"), DownloadStatus::Error,
          "Reply larger than 4 MiB"},
-        {"connection refused", at(closed), kAsyncStatusError, "Connection refused"},
-        {"server that never answers", at(silent), kAsyncStatusError, "No answer from the server within 1 s"},
-        {"server that drips a byte every 250 ms", Url("/drip"), kAsyncStatusError,
+        {"connection refused", at(closed), DownloadStatus::Error, "Connection refused"},
+        {"server that never answers", at(silent), DownloadStatus::Error, "No answer from the server within 1 s"},
+        {"server that drips a byte every 250 ms", Url("/drip"), DownloadStatus::Error,
          "No complete reply from the server within 2 s"},
-        {"not a web address", "file:///etc/passwd", kAsyncStatusError, "Not an http or https address"},
+        {"not a web address", "file:///etc/passwd", DownloadStatus::Error, "Not an http or https address"},
     };
     for (const Case& c : cases) {
         Recorder r(transport);
@@ -133,7 +133,7 @@ TEST_F(DownloadTransportTest, EachOutcomeEndsInOneFinishedEventOnTheUserInterfac
         const AsyncProperty& p = r.finished[0];
         EXPECT_EQ(p.PropertyName, c.url) << c.name;
         EXPECT_EQ(p.StatusCode, c.status) << c.name;
-        EXPECT_EQ(c.status == kAsyncStatusComplete ? p.Value : p.Status, c.bodyOrStatus) << c.name;
+        EXPECT_EQ(c.status == DownloadStatus::Complete ? p.Value : p.Status, c.bodyOrStatus) << c.name;
         EXPECT_TRUE(r.onUiThread) << c.name;
         EXPECT_TRUE(r.adl.CurrentDownloads().empty()) << c.name;
         EXPECT_EQ(transport.PendingCount(), 0u) << c.name;
@@ -243,7 +243,7 @@ TEST_F(HttpsTest, ReadsFromAServerWhoseAuthorityIsTrusted) {
     Recorder r(transport);
     r.adl.Download(Url());
     ASSERT_TRUE(r.WaitForFinished(1));
-    EXPECT_EQ(r.finished[0].StatusCode, kAsyncStatusComplete) << r.finished[0].Status;
+    EXPECT_EQ(r.finished[0].StatusCode, DownloadStatus::Complete) << r.finished[0].Status;
     EXPECT_EQ(r.finished[0].Value, kTracks);
 }
 
@@ -252,7 +252,7 @@ TEST_F(HttpsTest, RefusesAServerItCannotTrust) {
     Recorder r(transport);
     r.adl.Download(Url());
     ASSERT_TRUE(r.WaitForFinished(1));
-    EXPECT_EQ(r.finished[0].StatusCode, kAsyncStatusError);
+    EXPECT_EQ(r.finished[0].StatusCode, DownloadStatus::Error);
     EXPECT_TRUE(r.finished[0].Value.empty());
     EXPECT_FALSE(r.finished[0].Status.empty());
 }

@@ -11,7 +11,7 @@ TEST(ScreenModel, EveryControlHasOneUniqueName) {
     ScreenModel screen;
     std::set<std::string> names;
     for (Control* c : screen.AllControls()) EXPECT_TRUE(names.insert(c->name).second) << c->name;
-    for (ListControl* l : screen.AllLists()) EXPECT_EQ(screen.Find(l->name), l);
+    for (Control* c : screen.AllControls()) EXPECT_EQ(screen.Find(c->name), c);
 }
 
 TEST(ListControl, SortedListsInsertInCaseInsensitiveOrder) {

@@ -17,7 +17,7 @@ FlightSlot Flight(std::string callsign) {
     f.WPT2 = "5040";
     f.WPT2Z = "1408";
     f.WPT3 = "5050";
-    f.EastWest = "W";
+    f.EastWest = Direction::West;
     f.Fplan = "5030 5040 5050 LOMSI";
     f.Track = "C";
     f.SELCAL = "ABCD";
@@ -72,7 +72,7 @@ TEST(SessionFile, VariedFlightsComeBackTheSameAndPackedInTheirOrder) {
     saved[999] = Flight("BAW9");
     saved[999].Notes = "Zürich, déroutement";  // beyond ASCII, still Latin-1
     saved[999].HandoffState = HandoffState::Pending;
-    saved[999].EastWest = "E";
+    saved[999].EastWest = Direction::East;
 
     const std::string text = SessionText(saved);
     FlightStore loaded;
@@ -149,6 +149,25 @@ TEST(SessionFile, WholeNumberFieldsOutsideTheirRangeReadAsZero) {
         ASSERT_TRUE(f) << line;
         EXPECT_EQ(f->Inbound, c.expectedInbound) << line;
         EXPECT_EQ(f->HandoffState, c.expectedState) << line;
+    }
+}
+
+TEST(SessionFile, DirectionReadsAsEastWestOrNone) {
+    struct Case {
+        const char* stored;
+        Direction read;
+        const char* saved;
+    } cases[] = {
+        {"E", Direction::East, "E"}, {"W", Direction::West, "W"}, {"", Direction::None, ""},
+        {"w", Direction::None, ""},  {"E ", Direction::None, ""}, {"WEST", Direction::None, ""},
+        {"?", Direction::None, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string line = "ABC||||||||||||||||" + std::string(c.stored) + "||0||||||||||||||0||||||";
+        const std::optional<FlightSlot> f = ReadSessionLine(line);
+        ASSERT_TRUE(f) << line;
+        EXPECT_EQ(f->EastWest, c.read) << line;
+        EXPECT_EQ(SessionLine(*f), "ABC||||||||||||||||" + std::string(c.saved) + "||0||||||||||||||0||||||") << line;
     }
 }
 

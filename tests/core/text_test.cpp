@@ -1,4 +1,5 @@
 #include "core/text.h"
+#include "wire/split.h"
 
 #include <gtest/gtest.h>
 

@@ -61,7 +61,7 @@ TEST(NATTrackLines, KeepsNoMoreThanTheStoreHolds) {
 }
 
 struct NATReplyTest : test::ContextFixture {
-    void Receive(const std::string& body, int32_t status = kAsyncStatusComplete) {
+    void Receive(const std::string& body, DownloadStatus status = DownloadStatus::Complete) {
         adlNAT_Finished(ctx, {ctx.settings.natPageUrl, status, "", body, 0, 0});
     }
 };
@@ -94,7 +94,7 @@ TEST_F(NATReplyTest, PageWithoutTracksEmptiesTheViewAndKeepsTheStore) {
 
 TEST_F(NATReplyTest, FailedDownloadChangesNothing) {
     ctx.screen.txtNATS.text = "kept\r\n";
-    Receive(kPage, kAsyncStatusError);
+    Receive(kPage, DownloadStatus::Error);
     EXPECT_FALSE(ctx.state.NATLoaded);
     EXPECT_EQ(ctx.screen.txtNATS.text, "kept\r\n");
     EXPECT_EQ(ctx.state.NATLines[0], "");

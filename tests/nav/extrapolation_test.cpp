@@ -20,7 +20,7 @@ struct Extrapolation : test::NavFixture {
         f.WPT2 = wpt2;
         f.FL = FL;
         f.Mach = Mach;
-        f.EastWest = "?";
+        f.EastWest = Direction::None;
         f.Course = f.PosLat = f.PosLon = kNoValue;
         return f;
     }
@@ -36,11 +36,11 @@ TEST_F(Extrapolation, FliesFromTheReportedFixTowardTheNext) {
     const FlightSlot& later = Flight(2, "5020", "1430", "5030");  // reported for later than now
     Run();
     EXPECT_NEAR(west.Course, 273.8, 0.05);
-    EXPECT_EQ(west.EastWest, "W");
+    EXPECT_EQ(west.EastWest, Direction::West);
     EXPECT_NEAR(FromFix(west, 50, -20), 117.25, 0.05);
     EXPECT_NEAR(FromFix(west, 50, -30), 385.39 - 117.25, 0.05);
     EXPECT_NEAR(east.Course, 86.2, 0.05);
-    EXPECT_EQ(east.EastWest, "E");
+    EXPECT_EQ(east.EastWest, Direction::East);
     EXPECT_NEAR(FromFix(east, 50, -30), 117.25, 0.05);
     EXPECT_NEAR(FromFix(later, 50, -20), 117.25, 0.05);  // behind its fix
     EXPECT_GT(later.PosLon, -20);
@@ -59,7 +59,7 @@ TEST_F(Extrapolation, CoincidentFixesGiveCourseMinusOneAndEast) {
     const FlightSlot& f = Flight(0, "5020", "1415", "5020");
     Run();
     EXPECT_EQ(f.Course, -1);
-    EXPECT_EQ(f.EastWest, "E");
+    EXPECT_EQ(f.EastWest, Direction::East);
     EXPECT_NEAR(f.PosLat, 50, 1e-9);
 }
 
@@ -86,7 +86,7 @@ TEST_F(Extrapolation, UnresolvedFixOrFailedArithmeticKeepsEveryField) {
     Flight(2, "5020", "1400", "5030", "370", "1e308");  // a speed too large to hold
     for (int slot : {0, 1, 2}) {
         flights[slot].Course = 123;
-        flights[slot].EastWest = "W";
+        flights[slot].EastWest = Direction::West;
         flights[slot].PosLat = 51;
         flights[slot].PosLon = -21;
     }
@@ -94,7 +94,7 @@ TEST_F(Extrapolation, UnresolvedFixOrFailedArithmeticKeepsEveryField) {
     Run();
     for (int slot : {0, 1, 2}) {
         EXPECT_EQ(flights[slot].Course, 123) << slot;
-        EXPECT_EQ(flights[slot].EastWest, "W") << slot;
+        EXPECT_EQ(flights[slot].EastWest, Direction::West) << slot;
         EXPECT_EQ(flights[slot].PosLat, 51) << slot;
         EXPECT_EQ(flights[slot].PosLon, -21) << slot;
     }

@@ -33,13 +33,13 @@ TEST_F(AsyncDownloadTest, FinishedComesBeforeTheEntryIsRemovedAndCarriesTheBody)
     ASSERT_TRUE(transport.Reply(kOther, "A ERAKA 6020\n"));
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0].PropertyName, kOther);
-    EXPECT_EQ(finished[0].StatusCode, kAsyncStatusComplete);
+    EXPECT_EQ(finished[0].StatusCode, DownloadStatus::Complete);
     EXPECT_EQ(finished[0].Value, "A ERAKA 6020\n");
     EXPECT_EQ(listDuringFinished[0], (Keys{kUrl, kOther}));
     EXPECT_EQ(adl.CurrentDownloads(), Keys{kUrl});
 
     ASSERT_TRUE(transport.Fail(kUrl, "Connection refused"));
-    EXPECT_EQ(finished[1].StatusCode, kAsyncStatusError);
+    EXPECT_EQ(finished[1].StatusCode, DownloadStatus::Error);
     EXPECT_EQ(finished[1].Status, "Connection refused");
     EXPECT_TRUE(adl.CurrentDownloads().empty());
 }

@@ -11,9 +11,9 @@ struct NetFixture : ContextFixture {
 
     // The reply body of a completed request.
     AsyncProperty Reply(const std::string& body, const std::string& url = "http://127.0.0.1:8088/x") {
-        return {url, kAsyncStatusComplete, "Complete", body, 0, 0};
+        return {url, DownloadStatus::Complete, "Complete", body, 0, 0};
     }
-    AsyncProperty Failure(const std::string& status) { return {"http://127.0.0.1:8088/x", kAsyncStatusError, status, {}, 0, 0}; }
+    AsyncProperty Failure(const std::string& status) { return {"http://127.0.0.1:8088/x", DownloadStatus::Error, status, {}, 0, 0}; }
 };
 
 }  // namespace skua::test

@@ -46,7 +46,7 @@ TEST_F(ClearanceEntryTest, StoresTheClearanceWritesTheLineAndShowsTheList) {
     const FlightSlot* f = Stored("ABC123");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f, &ctx.flights[0]);
-    EXPECT_EQ((std::vector<std::string>{f->WPT1, f->WPT1Z, f->FL, f->Mach, f->WPT2, f->WPT2Z, f->WPT3, f->EastWest}),
+    EXPECT_EQ((std::vector<std::string>{f->WPT1, f->WPT1Z, f->FL, f->Mach, f->WPT2, f->WPT2Z, f->WPT3, std::string(DirectionText(f->EastWest))}),
               (std::vector<std::string>{"5020", "1230", "350", "82", "5030", "1319", "5040", "W"}));
     EXPECT_EQ((std::vector<std::string>{f->OrigDest, f->EQPT, f->SELCAL, f->Track, f->Fplan, f->Notes}),
               (std::vector<std::string>{"EGLLKJFK", "B744", "ABCD", "A", "DCT", "req 370"}));
@@ -168,7 +168,7 @@ TEST_F(ClearanceEntryTest, CleanUpsOfTheTypedText) {
     EXPECT_EQ(f->EQPT, "B744");
     EXPECT_EQ(f->Notes, "climb report level now ");
     EXPECT_EQ(f->Fplan, "DCT 5020");
-    EXPECT_EQ(f->EastWest, "E");  // no direction chosen
+    EXPECT_EQ(f->EastWest, Direction::East);  // no direction chosen
 }
 
 TEST_F(ClearanceEntryTest, CoordinatesInFlightPlanNotationAreStoredCanonicalAndGetTheirEstimate) {

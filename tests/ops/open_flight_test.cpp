@@ -7,6 +7,7 @@
 #include "ops/handoff_record.h"
 #include "ops/line_opening.h"
 #include "views/flight_lists.h"
+#include "views/transfers_view.h"
 
 namespace skua {
 namespace {
@@ -51,13 +52,13 @@ TEST_F(OpenFlightTest, ShowsTheStoredRouteAboveEmptyReportBoxes) {
 
 TEST_F(OpenFlightTest, DirectionAndInboundLoadIntoTheirButtons) {
     FlightSlot& f = Put(0, "EAST1");
-    f.EastWest = "E";
+    f.EastWest = Direction::East;
     f.Inbound = 1;
     OpenFlight(ctx, "EAST1");
     EXPECT_EQ(s.opt1West.value, 0);
     EXPECT_EQ(s.opt1East.value, 1);
     EXPECT_EQ(s.chkInbound.value, 1);
-    f.EastWest = "";
+    f.EastWest = Direction::None;
     OpenFlight(ctx, "EAST1");
     EXPECT_EQ(s.opt1West.value + s.opt1East.value, 0);
 }
@@ -134,7 +135,7 @@ TEST_F(OpenFlightTest, ListLinesOpenTheirFlight) {
     RefreshTimeList(ctx);
     RefreshInboundList(ctx);
     cmdViewAlpha_Click(ctx);
-    s.listTransfers.SetLines({"PENDING TRANSFERS", "TST123   5030   1319  F350  M082  EGGX "});
+    cmdViewTransfers_Click(ctx);
 
     struct Case {
         const char* name;
@@ -149,7 +150,7 @@ TEST_F(OpenFlightTest, ListLinesOpenTheirFlight) {
         {"alphabetical list", s.List1Alpha, List1Alpha_DblClick, 1, 6},
         {"time list: callsign second", s.ListbyTime, ListbyTime_DblClick, 0, 6},
         {"inbound list: callsign fourth", s.ListInBound, ListInBound_Click, 0, 6},
-        {"transfers view", s.listTransfers, listTransfers_DblClick, 1, 8},
+        {"transfers view", s.listTransfers, listTransfers_DblClick, 4, 8},
         {"transfers title", s.listTransfers, listTransfers_DblClick, 0, -1},
         {"no current line", s.List1, List1_DblClick, -1, -1},
     };
@@ -160,6 +161,75 @@ TEST_F(OpenFlightTest, ListLinesOpenTheirFlight) {
         c.open(ctx);
         EXPECT_EQ(ctx.state.ViewSlot, c.slot) << c.name;
         EXPECT_EQ(ctx.state.EntryMode, c.line < 0 ? EntryMode::None : EntryMode::Edit) << c.name;
+    }
+}
+
+// Every list opens the flight its line was built from, whatever its callsign holds, and only
+// while the line's slot still holds that flight.
+TEST_F(OpenFlightTest, ListLinesOpenTheSlotTheyWereBuiltFrom) {
+    struct ListCase {
+        const char* name;
+        ListControl& list;
+        void (*build)(StationContext&);
+        void (*open)(StationContext&);
+        HandoffState state;
+    } lists[] = {
+        {"main list", s.List1, cmdList_Click, List1_DblClick, HandoffState::Own},
+        {"alphabetical list", s.List1Alpha, cmdViewAlpha_Click, List1Alpha_DblClick, HandoffState::Own},
+        {"time list", s.ListbyTime, RefreshTimeList, ListbyTime_DblClick, HandoffState::Own},
+        {"inbound list", s.ListInBound, RefreshInboundList, ListInBound_Click, HandoffState::Own},
+        {"transfers view", s.listTransfers, cmdViewTransfers_Click, listTransfers_DblClick, HandoffState::Pending},
+    };
+    struct CallsignCase {
+        const char* name;
+        std::string callsign;
+    } callsigns[] = {
+        {"a blank inside", "AB C"},
+        {"a trailing blank", "ABC123 "},
+        {"plain", "ABC123"},
+    };
+    const auto lineOf = [](const ListControl& list, int slot) {
+        for (size_t k = 0; k < list.flights.size(); ++k)
+            if (list.flights[k] && list.flights[k]->slot == slot) return static_cast<int>(k);
+        return -1;
+    };
+    for (const ListCase& l : lists) {
+        for (const CallsignCase& c : callsigns) {
+            for (const int slot : {1, 2, 5}) ctx.flights.ClearSlot(slot);
+            // The flights a first word or a trimmed callsign would name instead.
+            Put(1, "AB").Inbound = 1;
+            Put(2, "ABC123").Inbound = 1;
+            FlightSlot& f = Put(5, c.callsign);
+            f.Inbound = 1;
+            f.HandoffState = l.state;
+            ctx.flights[1].HandoffState = ctx.flights[2].HandoffState = l.state;
+            l.build(ctx);
+            const int line = lineOf(l.list, 5);
+            ASSERT_GE(line, 0) << l.name << ", " << c.name;
+
+            ctx.state.ViewSlot = -1;
+            l.list.SetCurrent(line);
+            l.open(ctx);
+            EXPECT_EQ(ctx.state.ViewSlot, 5) << l.name << ", " << c.name;
+            EXPECT_EQ(s.txtFlightnum.text, c.callsign) << l.name << ", " << c.name;
+
+            struct Change {
+                const char* name;
+                void (*apply)(FlightStore&);
+            } changes[] = {
+                {"deleted since", [](FlightStore& flights) { flights[5] = FlightSlot{}; }},
+                {"replaced since", [](FlightStore& flights) { flights[5].Flightnum = "NEW1"; }},
+            };
+            for (const Change& change : changes) {
+                const FlightSlot kept = ctx.flights[5];
+                change.apply(ctx.flights);
+                ctx.state.ViewSlot = -1;
+                l.list.SetCurrent(line);
+                l.open(ctx);
+                EXPECT_EQ(ctx.state.ViewSlot, -1) << l.name << ", " << c.name << ", " << change.name;
+                ctx.flights[5] = kept;
+            }
+        }
     }
 }
 

@@ -37,7 +37,7 @@ struct SessionCommandsTest : test::ContextFixture {
         a.WPT2 = "5040";
         a.WPT2Z = "1408";
         a.WPT3 = "5050";
-        a.EastWest = "W";
+        a.EastWest = Direction::West;
         a.Fplan = "5030 5040 5050 LOMSI";
         a.Track = "C";
         a.SELCAL = "ABCD";
@@ -52,7 +52,7 @@ struct SessionCommandsTest : test::ContextFixture {
         b.Mach = "84";
         b.WPT2 = "5320";
         b.WPT3 = "5330";
-        b.EastWest = "E";
+        b.EastWest = Direction::East;
         b.Inbound = 1;
         b.Track = "X";
         b.OrigDest = "EDDF/KBOS";

@@ -77,7 +77,7 @@ TEST_F(PlotDispatchTest, PressOnATagSelectsItAndHoldsTheRedraw) {
 TEST_F(PlotDispatchTest, PressOnThePlotTurnsTheTagsCyan) {
     ws.PlotMouseDown(kLeftButton, {5, 600});
     EXPECT_FALSE(ws.state().MouseIsDown);
-    EXPECT_EQ(ws.state().DragSlot, -1);
+    EXPECT_EQ(ws.state().DragSlot, std::nullopt);
     EXPECT_EQ(ws.plot().flights.Last(0).tag.textColour, kPlotPressedColour);
 }
 

@@ -45,7 +45,7 @@ TEST_F(WorkstationTest, StartUpShowsBannersAndFillsTheSignOnLists) {
     EXPECT_TRUE(s.Frame1.visible);
     EXPECT_FALSE(s.Frame2.visible);
     EXPECT_FALSE(s.cmdPositionReport.visible);
-    EXPECT_EQ(ws.state().DragSlot, -1);
+    EXPECT_EQ(ws.state().DragSlot, std::nullopt);
 }
 
 TEST_F(WorkstationTest, TickShowsUtcClockInLabelAndCaption) {

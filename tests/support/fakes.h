@@ -107,13 +107,13 @@ public:
 
     // Ends the oldest pending read of `url` with the whole body; false when none is pending.
     bool Reply(const std::string& url, std::string body) {
-        AsyncProperty p{url, kAsyncStatusComplete, "Complete", std::move(body), 0, 0};
+        AsyncProperty p{url, DownloadStatus::Complete, "Complete", std::move(body), 0, 0};
         p.BytesRead = p.BytesMax = static_cast<int64_t>(p.Value.size());
         return Complete(std::move(p));
     }
     // Ends the oldest pending read of `url` as a failure with this status text.
     bool Fail(const std::string& url, std::string status) {
-        return Complete({url, kAsyncStatusError, std::move(status), {}, 0, 0});
+        return Complete({url, DownloadStatus::Error, std::move(status), {}, 0, 0});
     }
     // Answers the oldest pending read whatever its URL; false when nothing is pending.
     bool ReplyOldest(std::string body) { return !pending.empty() && Reply(pending.front().url, std::move(body)); }
@@ -121,7 +121,7 @@ public:
     bool Progress(const std::string& url, int64_t read, int64_t max) {
         auto it = Find(url);
         if (it == pending.end()) return false;
-        it->sink->ReadProgress({url, kAsyncStatusReceiving, "Receiving", {}, read, max});
+        it->sink->ReadProgress({url, DownloadStatus::Receiving, "Receiving", {}, read, max});
         return true;
     }
     // The URL of the oldest pending read that begins with `prefix`, "" when none.

@@ -18,7 +18,7 @@ inline FlightSlot& PutSampleFlight(FlightStore& flights, int slot, const std::st
     f.WPT2 = "5030";
     f.WPT2Z = "1319";
     f.WPT3 = "5040";
-    f.EastWest = "W";
+    f.EastWest = Direction::West;
     f.Fplan = "DCT";
     f.Track = "A";
     f.SELCAL = "ABCD";
@@ -31,7 +31,7 @@ inline FlightSlot& PutSampleFlight(FlightStore& flights, int slot, const std::st
 // The fields a flight keeps across runs, as text, for comparing two flights in one go.
 inline std::vector<std::string> StoredFields(const FlightSlot& f) {
     return {f.Flightnum, f.WPT1,  f.WPT1Z, f.FL,     f.Mach,     f.WPT2, f.WPT2Z,
-            f.WPT3,      f.EastWest, std::to_string(f.Inbound), f.Fplan, f.Track, f.SELCAL,
+            f.WPT3,      std::string(DirectionText(f.EastWest)), std::to_string(f.Inbound), f.Fplan, f.Track, f.SELCAL,
             f.OrigDest,  f.EQPT,  f.Notes, std::to_string(static_cast<int>(f.HandoffState)), f.HandoffFacility, f.HandoffTime};
 }
 

@@ -48,11 +48,11 @@ inline void PutSampleTraffic(FlightStore& flights, int count) {
         f.Flightnum = airlines[slot % 11] + std::to_string(100 + slot);
         f.FL = std::to_string(310 + (slot % 10) * 10);
         f.Mach = std::to_string(80 + slot % 6);
-        f.EastWest = slot % 3 == 0 ? "E" : "W";
+        f.EastWest = slot % 3 == 0 ? Direction::East : Direction::West;
         f.Track = std::string(1, static_cast<char>('A' + slot % 10));
         if (slot % 7 == 0) {
             f.EQPT = "B77W";
-            f.OrigDest = f.EastWest == "E" ? "KJFKEGLL" : "EGLLKJFK";
+            f.OrigDest = f.EastWest == Direction::East ? "KJFKEGLL" : "EGLLKJFK";
         }
         f.Conflicts = slot % 20 == 5 ? 1 : 0;
         f.PosLat = track.latDeg + 0.3 * along;

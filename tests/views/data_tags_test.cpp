@@ -86,7 +86,7 @@ TEST_F(DataTagsTest, OtherButtonsHoldTheTagButNeitherSelectNorReadOut) {
     const size_t before = HistorySize();
     DataTag_MouseDown(ctx, plot, 0, kRightButton);
     EXPECT_TRUE(ctx.state.MouseIsDown);
-    EXPECT_EQ(ctx.state.DragSlot, -1);
+    EXPECT_EQ(ctx.state.DragSlot, std::nullopt);
     EXPECT_EQ(HistorySize(), before);
     EXPECT_EQ(OnPlot(0).tag.textColour, kSymbolColour);
 }

@@ -16,7 +16,7 @@ FlightSlot Westbound() {
     f.FL = "350";
     f.Mach = "82";
     f.Track = "A";
-    f.EastWest = "W";
+    f.EastWest = Direction::West;
     return f;
 }
 
@@ -43,11 +43,11 @@ TEST(FlightLine, ColumnsAndFlags) {
         {"FL410 is on the tracks", [](FlightSlot& f) { f.FL = "410"; }, '?', "TST123    50/30  1234  F410  M082  AW..."},
         {"FL411 is not", [](FlightSlot& f) { f.FL = "411"; }, '?', "TST123    50/30  1234  F411  M082  *W..."},
         {"FL289 is not", [](FlightSlot& f) { f.FL = "289"; }, '?', "TST123    50/30  1234  F289  M082  *W..."},
-        {"direction unknown in a level group", [](FlightSlot& f) { f.EastWest = ""; }, '?',
+        {"direction unknown in a level group", [](FlightSlot& f) { f.EastWest = Direction::None; }, '?',
          "TST123    50/30  1234  F350  M082  A?..."},
-        {"direction unknown elsewhere", [](FlightSlot& f) { f.EastWest = ""; }, ' ',
+        {"direction unknown elsewhere", [](FlightSlot& f) { f.EastWest = Direction::None; }, ' ',
          "TST123    50/30  1234  F350  M082  A ..."},
-        {"eastbound", [](FlightSlot& f) { f.EastWest = "E"; }, '?', "TST123    50/30  1234  F350  M082  AE..."},
+        {"eastbound", [](FlightSlot& f) { f.EastWest = Direction::East; }, '?', "TST123    50/30  1234  F350  M082  AE..."},
         {"received and accepted", [](FlightSlot& f) { f.HandoffState = HandoffState::Accepted; }, '?',
          "TST123    50/30  1234  F350  M082  AW.r."},
         {"conflict", [](FlightSlot& f) { f.Conflicts = 2; }, '?', "TST123    50/30  1234  F350  M082  AW..\u00AB"},

@@ -22,7 +22,7 @@ struct FlightListsTest : test::ContextFixture {
         f.WPT2 = "5030";
         f.WPT2Z = estimate;
         f.Track = "A";
-        f.EastWest = "W";
+        f.EastWest = Direction::West;
         return f;
     }
     // The flight lines of the main list, in order, with "|" for each group separator and
@@ -58,8 +58,8 @@ TEST_F(FlightListsTest, EmptyTableGivesTheFixedLinesOnly) {
 TEST_F(FlightListsTest, MainListWholeText) {
     Put(0, "LOW1", "250");
     Put(1, "TST123", "350").Notes = "REQ 370";
-    Put(2, "NODIR", "350").EastWest = "";
-    Put(3, "NODIR2", "").EastWest = "";
+    Put(2, "NODIR", "350").EastWest = Direction::None;
+    Put(3, "NODIR2", "").EastWest = Direction::None;
     const Lines expected{
         kListHeader,
         "TST123    5030   1234  F350  M082  AW...  REQ 370",
@@ -145,7 +145,7 @@ TEST_F(FlightListsTest, ListCommandShowsTheListAlone) {
 
 TEST_F(FlightListsTest, AlphabeticalListSortsByCallsignIgnoringCase) {
     Put(0, "SAS9", "350");
-    Put(1, "aca1", "").EastWest = "";
+    Put(1, "aca1", "").EastWest = Direction::None;
     Put(2, "BAW12", "370");
     Put(3, "BAW1", "370");
     cmdViewAlpha_Click(ctx);

@@ -29,7 +29,7 @@ struct PlotFixture : ContextFixture {
         f.Flightnum = callsign;
         f.FL = "350";
         f.Mach = "82";
-        f.EastWest = "W";
+        f.EastWest = Direction::West;
         f.WPT1 = "5020";
         f.WPT1Z = "1200";
         f.WPT2 = "50/30";

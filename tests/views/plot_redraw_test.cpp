@@ -190,7 +190,7 @@ TEST_F(PlotRedrawTest, TagCaption) {
         f.Flightnum = "TST123";
         f.FL = "350";
         f.Mach = "82";
-        f.EastWest = c.eastWest;
+        f.EastWest = DirectionFromText(c.eastWest);
         f.EQPT = c.eqpt;
         f.OrigDest = c.origDest;
         std::string caption = "left over";
