@@ -28,7 +28,7 @@ inline constexpr FieldRule kVersion{32, true, false, false};
 inline constexpr FieldRule kCallsign{16, true, false, false};
 inline constexpr FieldRule kHandoff{8192, true, false, true};
 // The largest upload: a full table of 1000 flights, each followed by "::", each at the
-// longest the host takes a flight (kMaxUploadRecordBytes: 2048 bytes, its 15 "||" included).
+// longest the host takes a flight (kMaxUploadRecordBytes: 2048 bytes, its separators included).
 // The workstation bounds only a few fields: the flight form keeps 5 characters of the
 // reporting point (or a coordinate such as "5530/20") and of its time, 9 of origin and
 // destination, 4 of equipment, and direction and inbound are one each. Callsign, level,

@@ -1,7 +1,8 @@
 #pragma once
 // The session file "resources/skua.dat": the flight table kept across runs. One line per
-// flight in slot order, the 19 stored fields each followed by "||", lines ending in CR LF,
-// and one more CR LF after the last line (so an empty table gives a file of CR LF alone).
+// flight in slot order, in the session line's layout (each field followed by "||"), lines
+// ending in CR LF, and one more CR LF after the last line (so an empty table gives a file of
+// CR LF alone).
 // The texts here are UTF-8; the file on disk is Latin-1.
 #include <optional>
 #include <string>
@@ -14,8 +15,9 @@ namespace skua {
 
 // One record line without its CR LF.
 std::string SessionLine(const FlightSlot& flight);
-// The flight of one record line (without its line end): exactly 19 fields, each followed
-// by "||". A line with more or fewer fields is damaged, as when a field held "||".
+// The flight of one record line (without its line end): exactly the session line's fields,
+// each followed by "||". A line with more or fewer fields is damaged, as when a field held
+// "||".
 std::optional<FlightSlot> ReadSessionLine(std::string_view line);
 
 // The whole file: every occupied slot 0..999 in ascending order.
