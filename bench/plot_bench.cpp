@@ -35,7 +35,7 @@ struct PlotScene {
 
     PlotScene() {
         ctx.screen.picPlot.rect = {0, 0, kWidth, kHeight};
-        chart = app::RenderChart(LayOutChart(chartData, ChartFixes(), {kWidth, kHeight}), {kWidth, kHeight},
+        chart = app::RenderChart(LayOutChart(chartData, ChartFixes(), {kWidth, kHeight}), {kWidth, kHeight}, 1.0,
                                  app::TerminalFont(7));
         test::PutSampleTraffic(ctx.flights, kScannedSlots);
         ctx.screen.mnuNATSFDDDisplay.value = 1;

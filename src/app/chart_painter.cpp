@@ -51,8 +51,9 @@ void PaintMarker(QPainter& p, const ChartMarker& marker) {
 
 }  // namespace
 
-QImage RenderChart(const ChartDrawing& drawing, QSize size, const QFont& labelFont) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+QImage RenderChart(const ChartDrawing& drawing, QSize size, qreal pixelRatio, const QFont& labelFont) {
+    QImage image(size.expandedTo(QSize(1, 1)) * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Rgb(kChartBackColour));
     QPainter p(&image);
     p.setFont(labelFont);

@@ -8,7 +8,9 @@
 
 namespace skua::app {
 
-// The chart as an image of `size`, kept as the plot's background until the size changes.
-QImage RenderChart(const ChartDrawing& drawing, QSize size, const QFont& labelFont);
+// The chart as an image of `size` plot pixels at the screen's `pixelRatio` (device pixels
+// per plot pixel), so lines and text are drawn at the screen's own resolution; kept as the
+// plot's background until the size, the ratio or the view changes.
+QImage RenderChart(const ChartDrawing& drawing, QSize size, qreal pixelRatio, const QFont& labelFont);
 
 }  // namespace skua::app

@@ -85,7 +85,7 @@ MainWindow::MainWindow(Ports ports, std::filesystem::path workingFolder, QString
 }
 
 void MainWindow::Start() {
-    const std::filesystem::path iniFile = m_ws.context().folder / "skua.ini";
+    const std::filesystem::path iniFile = m_ws.context().folder / kSettingsFileName;
     m_ws.context().settings = LoadSettings(QString::fromStdString(iniFile.string()));
     RegisterTerminalFont(m_programFolder);
     ApplyTerminalFonts(*this);

@@ -43,6 +43,7 @@ void BuildMenus(const ScreenModel& s, QMainWindow& window) {
     Entry(nats, s.mnuNATSDownload, true);
     Entry(nats, s.mnuNATSFDDDisplay, true);
     Entry(nats, s.mnuNATSView);
+    Entry(nats, s.mnuNATSWholeChart);
 
     Entry(bar, s.mnuSkuasBeta)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The plot `picPlot`: the chart rendered for the plot's current size, and over it what the
 // workstation's plot model holds (NAT tracks, flights, leader lines, data tags). Mouse
-// presses, drags, releases and double-clicks go to the workstation in plot pixels.
+// presses, drags, releases and double-clicks go to the workstation in plot pixels. The
+// wheel zooms around the pointer; a drag with the middle button, or the left with Ctrl,
+// pans; + and - zoom around the middle, the arrow keys pan by a quarter of the plot and
+// Home shows the whole chart.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -38,13 +41,25 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Dispatch(const std::function<void()>& work);
+    // The chart for the plot's size, the screen's pixel ratio and the workstation's view,
+    // rendered again when one of them has changed.
+    void RenderChartIfChanged();
 
     const ChartData m_chartData;
     const std::vector<ChartFix> m_fixes;
-    QImage m_chart;  // for the current size
+    QImage m_chart;
+    QSize m_chartSize;
+    qreal m_chartPixelRatio = 0;
+    PlotView m_chartView;
+    // Where a pan drag was last, while one is under way.
+    std::optional<QPoint> m_panFrom;
+    // Wheel turns smaller than a step (fine-grained wheels and touch pads), added up.
+    int m_wheelAngle = 0;
     Workstation* m_ws = nullptr;
     Dispatcher m_dispatch;
     std::optional<PlotPainter> m_painter;

@@ -16,12 +16,15 @@ constexpr size_t kLaidOutLinesKept = 4 * kScannedSlots;
 
 QColor Rgb(uint32_t rgb) { return QColor::fromRgb(rgb); }
 
-// One pixel wide at any scale: the rasteriser's fast path for thin lines and circles.
-QPen ThinPen(uint32_t rgb, Qt::PenStyle style = Qt::SolidLine) {
-    QPen pen(Rgb(rgb), 0, style);
+// One plot pixel wide on a screen of `pixelRatio` device pixels per plot pixel; at ratio 1
+// the rasteriser's fast path for thin lines and circles.
+QPen ThinPen(uint32_t rgb, qreal pixelRatio, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen(Rgb(rgb), pixelRatio > 1 ? pixelRatio : 0, style);
     pen.setCosmetic(true);
     return pen;
 }
+
+qreal PixelRatio(const QPainter& p) { return p.device()->devicePixelRatioF(); }
 
 QPoint ToQPoint(PlotPoint p) { return {p.x, p.y}; }
 
@@ -73,7 +76,7 @@ void PlotPainter::Paint(QPainter& p, const PlotModel& plot, const FlightStore& f
 
 void PlotPainter::PaintTracks(QPainter& p, const PlotModel& plot) {
     p.setFont(m_trackFont);
-    const QPen line = ThinPen(kTrackColour, Qt::DotLine);
+    const QPen line = ThinPen(kTrackColour, PixelRatio(p), Qt::DotLine);
     for (const TrackLine& track : plot.picture.tracks) {
         QPolygon polygon;
         polygon.reserve(static_cast<int>(track.points.size()));
@@ -87,31 +90,33 @@ void PlotPainter::PaintTracks(QPainter& p, const PlotModel& plot) {
     }
 }
 
-const QImage& PlotPainter::SymbolImage(uint32_t colour, bool conflict) {
+const QImage& PlotPainter::SymbolImage(uint32_t colour, bool conflict, qreal pixelRatio) {
     for (const SymbolImageEntry& e : m_symbolImages)
-        if (e.colour == colour && e.conflict == conflict) return e.image;
+        if (e.colour == colour && e.conflict == conflict && e.pixelRatio == pixelRatio) return e.image;
     const int side = 2 * kSymbolRadius + 1;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(side, side) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     QPainter p(&image);
     const QPoint centre(kSymbolRadius, kSymbolRadius);
-    p.setPen(ThinPen(colour));
+    p.setPen(ThinPen(colour, pixelRatio));
     p.drawEllipse(centre, kSymbolRadius, kSymbolRadius);
     if (conflict) {
-        p.setPen(ThinPen(kConflictColour));
+        p.setPen(ThinPen(kConflictColour, pixelRatio));
         for (int r : kConflictRadii) p.drawEllipse(centre, r, r);
     }
     p.end();
-    m_symbolImages.push_back({colour, conflict, std::move(image)});
+    m_symbolImages.push_back({colour, conflict, pixelRatio, std::move(image)});
     return m_symbolImages.back().image;
 }
 
 void PlotPainter::PaintSymbols(QPainter& p, const PlotModel& plot, const QRect& clip) {
-    p.setPen(ThinPen(kSymbolColour));
+    const qreal ratio = PixelRatio(p);
+    p.setPen(ThinPen(kSymbolColour, ratio));
     for (const FlightSymbol& s : plot.picture.symbols) {
         if (!SymbolBounds(s).intersects(clip)) continue;
         const QPoint centre = ToQPoint(s.centre);
-        p.drawImage(centre - QPoint(kSymbolRadius, kSymbolRadius), SymbolImage(s.colour, s.conflict));
+        p.drawImage(centre - QPoint(kSymbolRadius, kSymbolRadius), SymbolImage(s.colour, s.conflict, ratio));
         p.drawLine(centre, ToQPoint(s.leaderEnd));
     }
 }

@@ -56,9 +56,11 @@ private:
     struct SymbolImageEntry {
         uint32_t colour;
         bool conflict;
+        qreal pixelRatio;
         QImage image;
     };
-    const QImage& SymbolImage(uint32_t colour, bool conflict);
+    // Drawn at the screen's pixel ratio, so the circles are as sharp as the screen allows.
+    const QImage& SymbolImage(uint32_t colour, bool conflict, qreal pixelRatio);
     std::vector<SymbolImageEntry> m_symbolImages;
 };
 

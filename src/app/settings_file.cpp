@@ -40,6 +40,8 @@ Settings LoadSettings(const QString& iniFile) {
 
     settings.fixFile = file.value("navdata/fixFile").toString().trimmed().toStdString();
 
+    settings.plotView = file.value("plot/view").toString().trimmed().toStdString();
+
     bool whole = false;
     const int overdue = file.value("alerts/overdueMinutes").toString().trimmed().toInt(&whole);
     if (whole && overdue >= 0 && overdue <= kLongestOverdueMinutes) settings.overdueMinutes = overdue;

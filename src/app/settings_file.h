@@ -8,6 +8,8 @@
 //                                              the working folder or absolute
 //   [alerts]   overdueMinutes = 3              minutes past its estimate before a flight's
 //                                              missing position report is alerted (0 to 720)
+//   [plot]     view = 54.5000 -34.0000 0       the plot's centre and zoom steps, kept by the
+//                                              workstation whenever the controller changes them
 // The sign-on password is deliberately not among them: it is never written to disk.
 #include <QString>
 

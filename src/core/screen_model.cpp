@@ -167,6 +167,7 @@ ScreenModel::ScreenModel() {
     mnuNATSFDDDisplay.enabled = false;
     mnuNATSView.text = "View Text";
     mnuNATSView.enabled = false;
+    mnuNATSWholeChart.text = "Whole Chart";
     mnuSkuasBeta.text = "Beta Report";
 }
 
@@ -183,7 +184,7 @@ std::vector<Control*> ScreenModel::AllControls() {
             &cmdNetworkConnect, &shpNetworkStatus, &lblPing, &lblNetworkFACID, &txtNetworkData, &frameHandoff,
             &lblHandoff, &listHandoff, &cmdHandoffOK, &cmdHandoffCancel, &frameBetaTesters, &txtBetaReport,
             &cmdBetaReportSend, &cmdBetaReportCancel, &mnuFile, &mnuFileSaveSession, &mnuNATS, &mnuNATSDownload,
-            &mnuNATSFDDDisplay, &mnuNATSView, &mnuSkuasBeta};
+            &mnuNATSFDDDisplay, &mnuNATSView, &mnuNATSWholeChart, &mnuSkuasBeta};
 }
 
 Control* ScreenModel::Find(const std::string& name) {

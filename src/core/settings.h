@@ -8,6 +8,9 @@
 
 namespace skua {
 
+// The settings file in the working folder.
+inline constexpr const char* kSettingsFileName = "skua.ini";
+
 struct Settings {
     // The published North Atlantic track message page.
     std::string natPageUrl = "https://www.notams.faa.gov/common/nat.html";
@@ -18,6 +21,8 @@ struct Settings {
     std::string fixFile;
     // Minutes past its estimate after which a flight's missing position report is alerted.
     int overdueMinutes = 3;
+    // The plot's view as last left ("latitude longitude zoomSteps"); "" for the whole chart.
+    std::string plotView;
     // Offered in the sign-on panel; never written anywhere.
     std::string signOnPassword = "pebble";
 

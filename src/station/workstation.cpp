@@ -107,6 +107,7 @@ void Workstation::RegisterHandlers() {
     OnClick(s.mnuNATSDownload, [this] { mnuNATSDownload_Click(m_ctx, [this] { FetchNATMessage(); }); });
     OnClick(s.mnuNATSView, [this] { mnuNATSView_Click(m_ctx); });
     OnClick(s.mnuNATSFDDDisplay, [this] { mnuNATSFDDDisplay_Click(m_ctx); });
+    OnClick(s.mnuNATSWholeChart, [this] { ShowWholeChart(); });
     OnClick(s.mnuSkuasBeta, [this] { mnuSkuasBeta_Click(m_ctx); });
     // Working with other controllers.
     OnClick(s.cmdNetwork, [this] { cmdNetwork_Click(m_ctx); });
@@ -185,6 +186,7 @@ void Workstation::Form_Load() {
     PrepareSignOnPanel(m_ctx);
 
     LoadSession(m_ctx);
+    RestorePlotView();
     ShowWhatRulesAskFor();
 
     st.DragSlot.reset();
@@ -199,6 +201,7 @@ void Workstation::Timer1_Timer() {
     RunPeriodicWork(s, m_ctx.state.MouseIsDown, *this);
     ScanColours();
     RearmNATMenu();
+    KeepPlotView();
     ArrangeScreen();
 }
 

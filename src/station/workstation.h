@@ -73,6 +73,13 @@ public:
     void PlotMouseMove(int buttons, PlotPoint at);
     void PlotMouseUp(PlotPoint at);
     void PlotDblClick(PlotPoint at);
+    // The controller's view of the plot: zoomed by `steps` steps around a plot point (in
+    // when positive), moved with a drag of (dx, dy) plot pixels, or back to the whole chart
+    // ("Whole Chart", Home). The plot is drawn again at once; the view is written to
+    // skua.ini at the next tick, so a burst of wheel steps writes the file once.
+    void ZoomPlot(int steps, PlotPoint at);
+    void PanPlot(int dx, int dy);
+    void ShowWholeChart();
 
     // The three banner lines of the history list.
     static std::vector<std::string> HistoryBanner();
@@ -97,6 +104,9 @@ private:
     void ShowWhatRulesAskFor();
     void ScanColours();
     void RearmNATMenu();
+    void SetPlotView(const PlotView& view);
+    void RestorePlotView();
+    void KeepPlotView();
 
     StationContext m_ctx;
     WaypointResolver m_resolver;
@@ -111,6 +121,7 @@ private:
     ProbeWorkspace m_probe;
     OverdueAlerts m_overdue;
     PlotModel m_plot;
+    PlotView m_keptPlotView;  // as skua.ini has it
     std::map<std::string, Handler> m_click;
     std::map<std::string, Handler> m_dblClick;
     std::map<std::string, Handler> m_change;

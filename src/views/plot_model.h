@@ -113,6 +113,7 @@ private:
 };
 
 struct PlotModel {
+    PlotView view;  // the part of the chart the plot shows
     PlotPicture picture;
     FlightsOnPlot flights;
     TagStack stack;

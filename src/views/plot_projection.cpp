@@ -21,11 +21,23 @@ int RoundHalfEven(double value) {
 
 std::ostream& operator<<(std::ostream& out, const PlotPoint& p) { return out << '(' << p.x << ", " << p.y << ')'; }
 
+PlotProjection::PlotProjection(int width, int height, const PlotView& view)
+    : m_width(width),
+      m_height(height),
+      // Whole-chart figures come out exact (58 and 21 degrees, edges 63W and 65N), so the
+      // whole chart projects exactly as the formula says.
+      m_spanLonDeg((kPlotEastLonDeg - kPlotWestLonDeg) / std::pow(kZoomStep, view.zoomSteps)),
+      m_spanLatDeg((kPlotNorthLatDeg - kPlotSouthLatDeg) / std::pow(kZoomStep, view.zoomSteps)),
+      m_westLonDeg(view.centre.lonDeg - m_spanLonDeg / 2),
+      m_northLatDeg(view.centre.latDeg + m_spanLatDeg / 2) {}
+
 PlotPoint PlotProjection::Project(double latDeg, double lonDeg) const {
-    constexpr double spanLonDeg = kPlotEastLonDeg - kPlotWestLonDeg;  // 58
-    constexpr double spanLatDeg = kPlotNorthLatDeg - kPlotSouthLatDeg;  // 21
-    return {RoundHalfEven((lonDeg - kPlotWestLonDeg) / spanLonDeg * m_width),
-            RoundHalfEven((kPlotNorthLatDeg - latDeg) / spanLatDeg * m_height)};
+    return {RoundHalfEven((lonDeg - m_westLonDeg) / m_spanLonDeg * m_width),
+            RoundHalfEven((m_northLatDeg - latDeg) / m_spanLatDeg * m_height)};
+}
+
+GeoPoint PlotProjection::Unproject(double x, double y) const {
+    return {m_northLatDeg - y / m_height * m_spanLatDeg, m_westLonDeg + x / m_width * m_spanLonDeg};
 }
 
 }  // namespace skua

@@ -11,9 +11,10 @@ namespace skua {
 
 namespace {
 
-// The projection onto the plot as the screen has it now.
-PlotProjection CurrentProjection(const ScreenModel& s) { return {s.picPlot.rect.width, s.picPlot.rect.height}; }
-
+// The projection onto the plot as the screen and the controller's view have it now.
+PlotProjection CurrentProjection(const ScreenModel& s, const PlotView& view) {
+    return {s.picPlot.rect.width, s.picPlot.rect.height, view};
+}
 
 void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& projection, const DateTime& utc, int slot,
                 std::string& caption) {
@@ -73,7 +74,7 @@ void DrawPlot(StationContext& ctx, PlotModel& plot, WaypointResolver& resolver,
     ++plot.revision;
     if (ctx.screen.mnuNATSFDDDisplay.value != 0) DrawNATTracks(ctx, plot, resolver, FetchNATMessage);
 
-    const PlotProjection projection = CurrentProjection(ctx.screen);
+    const PlotProjection projection = CurrentProjection(ctx.screen, plot.view);
     const DateTime utc = ZuluNow(ctx.ports.clock);
     std::string caption;
     caption.reserve(64);
@@ -94,7 +95,7 @@ void DrawNATTracks(StationContext& ctx, PlotModel& plot, WaypointResolver& resol
         FetchNATMessage();
         return;
     }
-    const PlotProjection projection = CurrentProjection(ctx.screen);
+    const PlotProjection projection = CurrentProjection(ctx.screen, plot.view);
     for (const std::string& line : ctx.state.NATLines) {
         if (line.empty()) continue;
         // A stored line keeps the line end of a message written with CR LF; the track's
