@@ -31,12 +31,11 @@ struct PlotScene {
     ChartData chartData = ParseChartData(NorthAtlanticChartText());
     QImage chart;
     QImage screen{kWidth, kHeight, QImage::Format_RGB32};
-    app::PlotPainter painter{measure, app::TagFont(), app::TerminalFont(8.25)};
+    app::PlotPainter painter{measure, app::TagFont(), app::TerminalFont(8.25), app::TerminalFont(7)};
 
     PlotScene() {
         ctx.screen.picPlot.rect = {0, 0, kWidth, kHeight};
-        chart = app::RenderChart(LayOutChart(chartData, ChartFixes(), {kWidth, kHeight}), {kWidth, kHeight}, 1.0,
-                                 app::TerminalFont(7));
+        chart = app::RenderChart(LayOutChart(chartData, ChartFixes(), {kWidth, kHeight}), {kWidth, kHeight}, 1.0);
         test::PutSampleTraffic(ctx.flights, kScannedSlots);
         ctx.screen.mnuNATSFDDDisplay.value = 1;
         ctx.state.NATLoaded = true;

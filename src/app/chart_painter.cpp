@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kTriangleHalf = 3;  // a fix: a small triangle, point up
 constexpr int kAirportRadius = 2;
-constexpr int kLabelGap = 2;
 
 QColor Rgb(uint32_t rgb) { return QColor::fromRgb(rgb); }
 
@@ -43,20 +42,15 @@ void PaintMarker(QPainter& p, const ChartMarker& marker) {
         p.setBrush(colour);
         p.drawEllipse(at, kAirportRadius, kAirportRadius);
     }
-    // The label sits right of the marker, centred on it.
-    const int textX = at.x() + kTriangleHalf + kLabelGap;
-    const int baseline = at.y() + p.fontMetrics().ascent() / 2;
-    p.drawText(textX, baseline, QString::fromStdString(marker.label));
 }
 
 }  // namespace
 
-QImage RenderChart(const ChartDrawing& drawing, QSize size, qreal pixelRatio, const QFont& labelFont) {
+QImage RenderChart(const ChartDrawing& drawing, QSize size, qreal pixelRatio) {
     QImage image(size.expandedTo(QSize(1, 1)) * pixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Rgb(kChartBackColour));
     QPainter p(&image);
-    p.setFont(labelFont);
     for (const ChartPolyline& line : drawing.lines) PaintLine(p, line);
     for (const ChartMarker& marker : drawing.markers) PaintMarker(p, marker);
     return image;

@@ -49,7 +49,10 @@ PlotCanvas::PlotCanvas(QWidget* parent)
 void PlotCanvas::Connect(Workstation& ws, Dispatcher dispatch) {
     m_ws = &ws;
     m_dispatch = std::move(dispatch);
-    m_painter.emplace(ws.context().ports.measure, TagFont(), TerminalFont(kTrackNamePointSize));
+    const QFont labelFont = TerminalFont(kChartLabelPointSize);
+    m_painter.emplace(ws.context().ports.measure, TagFont(), TerminalFont(kTrackNamePointSize), labelFont);
+    const QFontMetrics label(labelFont);
+    ws.SetPlotLabelMetrics({label.horizontalAdvance(QLatin1Char('0')), label.height()});
     update();
 }
 
@@ -70,8 +73,7 @@ void PlotCanvas::RenderChartIfChanged() {
     m_chartPixelRatio = ratio;
     m_chartView = view;
     const PlotProjection projection(width(), height(), view);
-    m_chart = RenderChart(LayOutChart(m_chartData, m_fixes, projection), size(), ratio,
-                          TerminalFont(kChartLabelPointSize));
+    m_chart = RenderChart(LayOutChart(m_chartData, m_fixes, projection), size(), ratio);
 }
 
 void PlotCanvas::paintEvent(QPaintEvent* event) {
@@ -117,7 +119,8 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const PlotPoint at = At(event);
-    Dispatch([&] { m_ws->PlotMouseUp(at); });
+    const int button = Buttons(event->button());
+    Dispatch([&] { m_ws->PlotMouseUp(at, button); });
 }
 
 void PlotCanvas::mouseDoubleClickEvent(QMouseEvent* event) {

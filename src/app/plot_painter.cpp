@@ -37,10 +37,11 @@ QRect SymbolBounds(const FlightSymbol& s) {
 
 }  // namespace
 
-PlotPainter::PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont)
+PlotPainter::PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont, QFont labelFont)
     : m_measure(measure),
       m_tagFont(std::move(tagFont)),
       m_trackFont(std::move(trackFont)),
+      m_labelFont(std::move(labelFont)),
       m_lineSpacing(QFontMetrics(m_tagFont).lineSpacing()) {}
 
 const QStaticText& PlotPainter::LaidOut(std::string_view line) {
@@ -69,8 +70,10 @@ void PlotPainter::Paint(QPainter& p, const PlotModel& plot, const FlightStore& f
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     PaintTracks(p, plot);
+    PaintLabels(p, plot, clip);
     PaintSymbols(p, plot, clip);
     PaintTags(p, plot, flights, clip);
+    if (plot.picture.rangeLine) PaintRangeLine(p, *plot.picture.rangeLine);
     p.restore();
 }
 
@@ -88,6 +91,44 @@ void PlotPainter::PaintTracks(QPainter& p, const PlotModel& plot) {
         p.drawText(QRect(polygon.first(), QSize(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                    QString::fromStdString(track.name));
     }
+}
+
+void PlotPainter::PaintLabels(QPainter& p, const PlotModel& plot, const QRect& clip) {
+    // Names come from the chart's fixed set and the traffic's callsigns; a long run of new
+    // callsigns starts the set afresh.
+    if (m_labelTexts.size() > kLaidOutLinesKept) m_labelTexts.clear();
+    p.setFont(m_labelFont);
+    const int height = plot.labelMetrics.height;
+    for (const PlotLabel& label : plot.picture.labels) {
+        const QPoint at(label.corner.x, label.corner.y);
+        if (!clip.intersects(QRect(at, QSize(static_cast<int>(label.text.size()) * plot.labelMetrics.charWidth, height))))
+            continue;
+        auto it = m_labelTexts.find(label.text);
+        if (it == m_labelTexts.end()) {
+            QStaticText text(QString::fromStdString(label.text));
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), m_labelFont);
+            it = m_labelTexts.emplace(label.text, std::move(text)).first;
+        }
+        p.setPen(Rgb(label.colour));
+        p.drawStaticText(at, it->second);
+    }
+}
+
+void PlotPainter::PaintRangeLine(QPainter& p, const RangeLine& line) {
+    // The figures just past the pointer, on black so they read over tags and tracks.
+    constexpr int kFiguresOffset = 8;
+    const QPoint to = ToQPoint(line.to);
+    p.setPen(ThinPen(kRangeLineColour, PixelRatio(p)));
+    p.drawLine(ToQPoint(line.from), to);
+    if (line.text.empty()) return;
+    p.setFont(m_labelFont);
+    const QString text = QString::fromStdString(line.text);
+    QRect box = p.fontMetrics().boundingRect(text).translated(to + QPoint(kFiguresOffset, kFiguresOffset));
+    box.moveTop(to.y() + kFiguresOffset);
+    p.fillRect(box.adjusted(-2, -1, 2, 1), Rgb(kTagBackColour));
+    p.setPen(Rgb(kRangeLineColour));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
 const QImage& PlotPainter::SymbolImage(uint32_t colour, bool conflict, qreal pixelRatio) {
@@ -128,7 +169,7 @@ void PlotPainter::PaintTags(QPainter& p, const PlotModel& plot, const FlightStor
         const DataTag* shown = plot.flights.ShownTag(slot, flights);
         if (!shown) continue;
         const DataTag& tag = *shown;
-        const TagBox box = TagBoxOf(plot, slot, tag, m_measure);
+        const PlotBox box = TagBoxOf(plot, slot, tag, m_measure);
         const QRect rect(box.left, box.top, box.width, box.height);
         if (!rect.intersects(clip)) continue;
         if (tag.opaque) p.fillRect(rect, opaqueBack);

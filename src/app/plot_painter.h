@@ -1,6 +1,6 @@
 #pragma once
-// Paints what the plot shows over its chart: the NAT tracks, every flight's circles and
-// leader line, and the data tags in their stacking order (a tag is text in its colour, on
+// Paints what the plot shows over its chart: the NAT tracks, the names of fixes and airports,
+// every flight's circles and leader line, and the data tags in their stacking order (a tag is text in its colour, on
 // black when opaque). Keeps each tag's text ready to paint until its caption changes, and
 // lays out each distinct line of text once for every tag that shows it: tags share their
 // level lines, so a level change on every flight lays out almost nothing.
@@ -24,7 +24,7 @@ namespace skua::app {
 class PlotPainter {
 public:
     // `measure` sizes the tags exactly as the workstation's hit-testing does.
-    PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont);
+    PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont, QFont labelFont);
 
     // Paints over what `p` holds, leaving out what lies wholly outside `clip`.
     void Paint(QPainter& p, const PlotModel& plot, const FlightStore& flights, const QRect& clip);
@@ -38,12 +38,17 @@ private:
     const std::vector<const QStaticText*>& Lines(int slot, const std::string& caption);
     const QStaticText& LaidOut(std::string_view line);
     void PaintTracks(QPainter& p, const PlotModel& plot);
+    void PaintLabels(QPainter& p, const PlotModel& plot, const QRect& clip);
+    void PaintRangeLine(QPainter& p, const RangeLine& line);
     void PaintSymbols(QPainter& p, const PlotModel& plot, const QRect& clip);
     void PaintTags(QPainter& p, const PlotModel& plot, const FlightStore& flights, const QRect& clip);
 
     TextMeasure& m_measure;
     QFont m_tagFont;
     QFont m_trackFont;
+    QFont m_labelFont;
+    // The names of fixes, airports and traffic laid out once each.
+    std::unordered_map<std::string, QStaticText> m_labelTexts;
     int m_lineSpacing;
     std::array<PreparedTag, kScannedSlots> m_tags;
     // Every line of text laid out in the tag font, by its text; emptied (with m_tags) when

@@ -24,6 +24,7 @@
 #include "views/flight_lists.h"
 #include "views/plot_colours.h"
 #include "views/plot_redraw.h"
+#include "views/range_bearing_mouse.h"
 #include "views/transfers_view.h"
 
 namespace skua {
@@ -270,7 +271,10 @@ bool Workstation::Form_KeyPress(Key key, const std::string& focusedControl) {
             return consumed;
         }
         case Key::Escape:
-            Handle([this] { cmdCancelNewFlightPlan_Click(m_ctx); });
+            // A range and bearing line on the plot goes first, and alone.
+            Handle([this] {
+                if (!RemoveRangeBearing(m_plot)) cmdCancelNewFlightPlan_Click(m_ctx);
+            });
             return true;
         case Key::Other:
             return false;

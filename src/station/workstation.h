@@ -14,6 +14,7 @@
 #include "nav/waypoint_resolver.h"
 #include "net/ctl_async_download.h"
 #include "tick_schedule.h"
+#include "views/data_tags.h"
 #include "views/plot_model.h"
 
 namespace skua {
@@ -39,6 +40,7 @@ public:
     void TimerServer_Timer();
     // Enter and Escape as the window sees them before the focused control; returns true
     // when the key is consumed. `focusedControl` is the name of the control with the focus.
+    // While a range and bearing line is shown, Escape removes it and does nothing else.
     // Enter on the current line of a list of flights opens that flight, as the mouse does
     // there; elsewhere Enter runs the flight form's command, whichever control has the focus.
     bool Form_KeyPress(Key key, const std::string& focusedControl);
@@ -68,16 +70,20 @@ public:
     // What the plot shows over its chart, for the plot canvas to paint and hit-test.
     const PlotModel& plot() const { return m_plot; }
     // The mouse on the plot, in plot pixels; buttons as MouseButton bits. A press, release
-    // or double-click on a data tag goes to that tag's handler, elsewhere to the plot's.
+    // or double-click on a data tag goes to that tag's handler, elsewhere to the plot's;
+    // the right button draws the range and bearing line, from and to flights when pressed
+    // or released on them.
     void PlotMouseDown(int button, PlotPoint at);
     void PlotMouseMove(int buttons, PlotPoint at);
-    void PlotMouseUp(PlotPoint at);
+    void PlotMouseUp(PlotPoint at, int button = kLeftButton);
     void PlotDblClick(PlotPoint at);
     // The controller's view of the plot: zoomed by `steps` steps around a plot point (in
     // when positive), moved with a drag of (dx, dy) plot pixels, or back to the whole chart
     // ("Whole Chart", Home). The plot is drawn again at once; the view is written to
     // skua.ini at the next tick, so a burst of wheel steps writes the file once.
     void ZoomPlot(int steps, PlotPoint at);
+    // The face the plot writes the names of fixes and airports in, for placing them.
+    void SetPlotLabelMetrics(const LabelMetrics& metrics) { m_plot.labelMetrics = metrics; }
     void PanPlot(int dx, int dy);
     void ShowWholeChart();
 

@@ -40,7 +40,7 @@ void AddGraticule(ChartDrawing& drawing, const PlotProjection& projection) {
 
 std::vector<ChartFix> BuiltInChartFixes() {
     std::vector<ChartFix> fixes;
-    for (const NamedFix& fix : BuiltInFixes()) fixes.push_back({std::string(fix.name), fix.position});
+    for (const NamedFix& fix : BuiltInFixes()) fixes.push_back({std::string(fix.name), fix.position, fix.role});
     return fixes;
 }
 
@@ -54,7 +54,7 @@ std::vector<ChartFix> CoordinateFixes(const std::vector<ChartFix>& namedFixes) {
             const bool named = std::any_of(namedFixes.begin(), namedFixes.end(),
                                            [&](const ChartFix& f) { return SamePlace(f.position, at); });
             if (named) continue;
-            fixes.push_back({std::to_string(lat) + std::to_string(-lon) + "N", at});
+            fixes.push_back({std::to_string(lat) + std::to_string(-lon) + "N", at, FixRole::None, true});
         }
     }
     return fixes;
@@ -73,11 +73,9 @@ ChartDrawing LayOutChart(const ChartData& chart, const std::vector<ChartFix>& fi
     for (const auto& line : chart.coastlines) drawing.lines.push_back(Project(line, kCoastlineColour, projection));
     for (const auto& line : chart.boundaries) drawing.lines.push_back(Project(line, kBoundaryColour, projection));
     for (const ChartFix& fix : fixes)
-        drawing.markers.push_back({MarkerShape::Triangle, kFixColour,
-                                   projection.Project(fix.position.latDeg, fix.position.lonDeg), fix.name});
+        drawing.markers.push_back({MarkerShape::Triangle, kFixColour, projection.Project(fix.position)});
     for (const Airport& airport : chart.airports)
-        drawing.markers.push_back({MarkerShape::Dot, kAirportColour,
-                                   projection.Project(airport.position.latDeg, airport.position.lonDeg), airport.icao});
+        drawing.markers.push_back({MarkerShape::Dot, kAirportColour, projection.Project(airport.position)});
     return drawing;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart_data.h"
+#include "nav/named_fix.h"
 #include "plot_colours.h"
 #include "plot_projection.h"
 
@@ -14,6 +15,8 @@ namespace skua {
 struct ChartFix {
     std::string name;
     GeoPoint position;
+    FixRole role = FixRole::None;
+    bool coordinate = false;  // a whole-degree coordinate fix, named "5530N"
 };
 
 struct ChartPolyline {
@@ -28,7 +31,6 @@ struct ChartMarker {
     MarkerShape shape = MarkerShape::Triangle;
     uint32_t colour = 0;
     PlotPoint at;
-    std::string label;  // written beside the marker
 };
 
 // In drawing order: later items lie over earlier ones.
@@ -56,7 +58,8 @@ std::vector<ChartFix> CoordinateFixes(const std::vector<ChartFix>& namedFixes);
 std::vector<ChartFix> ChartFixes();
 
 // Graticule (dashed dark red), coastlines (grey), oceanic boundaries (light grey), a
-// triangle at every fix (dark teal) and the airports (orange-brown).
+// triangle at every fix (dark teal) and the airports (orange-brown). Their names are the
+// plot's labels, placed at each redraw clear of the tags.
 ChartDrawing LayOutChart(const ChartData& chart, const std::vector<ChartFix>& fixes, const PlotProjection& projection);
 
 }  // namespace skua

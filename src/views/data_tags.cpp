@@ -76,6 +76,7 @@ void picPlot_MouseMove(StationContext& ctx, PlotModel& plot, int buttons, PlotPo
     st.DragStartY = corner.y;
     onPlot.tag.left = corner.x;
     onPlot.tag.top = corner.y;
+    onPlot.placement.byHand = true;
     if (FlightSymbol* symbol = plot.picture.SymbolOf(s)) {
         symbol->leaderEnd = {corner.x + half.x, corner.y + half.y};
         symbol->colour = FlightColourNow(ctx, ctx.flights[s], true);

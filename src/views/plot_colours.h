@@ -13,6 +13,7 @@ inline constexpr uint32_t kPlotPressedColour = 0x00FFFF;  // every tag after a p
 inline constexpr uint32_t kTrackColour = 0x0000FF;      // NAT track lines (blue)
 inline constexpr uint32_t kTrackNameColour = 0xFFFFFF;  // NAT track letters (white)
 inline constexpr uint32_t kTagBackColour = 0x000000;    // behind an opaque tag
+inline constexpr uint32_t kRangeLineColour = 0xFFFFFF;  // the range and bearing line and its figures
 
 // The chart.
 inline constexpr uint32_t kChartBackColour = 0x000000;

@@ -8,6 +8,8 @@ namespace skua {
 void PlotPicture::Clear() {
     tracks.clear();
     symbols.clear();
+    labels.clear();
+    rangeLine.reset();
 }
 
 FlightSymbol* PlotPicture::SymbolOf(int slot) {
@@ -23,6 +25,7 @@ FlightOnPlot& FlightsOnPlot::Of(int slot, const FlightStore& flights) {
     if (m_clearCountsSeen[slot] != clearCount) {
         m_clearCountsSeen[slot] = clearCount;
         onPlot.symbol = onPlot.tagCorner = {-1, -1};
+        onPlot.placement = {};
         DataTag& tag = onPlot.tag;
         tag.caption.clear();
         tag.visible = false;
@@ -60,7 +63,7 @@ PlotPoint HalfTagSize(const PlotModel& plot, int slot, const std::string& captio
     return {RoundHalfEven(size.width / 2.0), RoundHalfEven(size.height / 2.0)};
 }
 
-TagBox TagBoxOf(const PlotModel& plot, int slot, const DataTag& tag, TextMeasure& measure) {
+PlotBox TagBoxOf(const PlotModel& plot, int slot, const DataTag& tag, TextMeasure& measure) {
     const TagSizes::Size size = plot.tagSizes.Of(slot, tag.caption, measure);
     return {tag.left, tag.top, size.width, size.height};
 }
@@ -71,6 +74,15 @@ std::optional<int> TagAt(const PlotModel& plot, const FlightStore& flights, Text
         const DataTag* tag = plot.flights.ShownTag(*it, flights);
         if (!tag || p.x < tag->left || p.y < tag->top) continue;  // no need to measure
         if (TagBoxOf(plot, *it, *tag, measure).Contains(p)) return *it;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> FlightAt(const PlotModel& plot, const FlightStore& flights, TextMeasure& measure, PlotPoint p) {
+    if (const std::optional<int> tag = TagAt(plot, flights, measure, p)) return tag;
+    for (const FlightSymbol& s : plot.picture.symbols) {
+        const int dx = p.x - s.centre.x, dy = p.y - s.centre.y;
+        if (dx * dx + dy * dy <= kSymbolRadius * kSymbolRadius) return s.slot;
     }
     return std::nullopt;
 }

@@ -11,8 +11,13 @@
 
 #include "core/flight_store.h"
 #include "core/ports.h"
+#include "chart_labels.h"
+#include "label_placer.h"
+#include "plot_box.h"
 #include "plot_colours.h"
 #include "plot_projection.h"
+#include "range_bearing.h"
+#include "tag_placer.h"
 
 namespace skua {
 
@@ -39,6 +44,8 @@ struct TrackLine {
 struct PlotPicture {
     std::vector<TrackLine> tracks;      // drawn first, under the flights
     std::vector<FlightSymbol> symbols;  // in slot order
+    std::vector<PlotLabel> labels;      // names of fixes and airports, clear of each other and the tags
+    std::optional<RangeLine> rangeLine;  // the controller's range and bearing line, on top
 
     // Back to the bare chart.
     void Clear();
@@ -93,6 +100,7 @@ struct FlightOnPlot {
     PlotPoint symbol;     // the circle's centre at the last redraw
     PlotPoint tagCorner;  // the tag's top left corner; moves with the symbol and when dragged
     DataTag tag;
+    TagPlacement placement;
 };
 
 // Every slot's place on the plot and tag. A slot that the flight table has cleared since
@@ -118,21 +126,26 @@ struct PlotModel {
     FlightsOnPlot flights;
     TagStack stack;
     TagSizes tagSizes;
-    uint64_t revision = 0;  // bumped on every change the canvas must show
+    ChartLabels chartLabels{ChartFixes(), ParseChartData(NorthAtlanticChartText()).airports};
+    LabelMetrics labelMetrics;  // of the face the painter writes labels in
+    RangeBearing rangeBearing;
+    uint64_t revision = 0;      // bumped on every change the canvas must show
+
+    // Scratch of the redraw, kept so that a redraw allocates nothing new.
+    OccupiedArea taken;
+    std::vector<LabelRequest> labelRequests;
 };
 
-// A tag's place and size on the plot: its left and top, and its caption as measured.
-struct TagBox {
-    int left = 0, top = 0, width = 0, height = 0;
-    bool Contains(PlotPoint p) const { return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height; }
-};
 // Half the caption's width and height, rounded: from a tag's top left corner to its
 // middle, where the leader line ends.
 PlotPoint HalfTagSize(const PlotModel& plot, int slot, const std::string& caption, TextMeasure& measure);
 
-TagBox TagBoxOf(const PlotModel& plot, int slot, const DataTag& tag, TextMeasure& measure);
+// A tag's place and size on the plot: its left and top, and its caption as measured.
+PlotBox TagBoxOf(const PlotModel& plot, int slot, const DataTag& tag, TextMeasure& measure);
 
 // The frontmost visible tag under a point of the plot, if any.
 std::optional<int> TagAt(const PlotModel& plot, const FlightStore& flights, TextMeasure& measure, PlotPoint p);
+// The flight whose tag (first) or symbol's circle is under a point of the plot, if any.
+std::optional<int> FlightAt(const PlotModel& plot, const FlightStore& flights, TextMeasure& measure, PlotPoint p);
 
 }  // namespace skua

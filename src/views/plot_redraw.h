@@ -10,6 +10,9 @@
 
 namespace skua {
 
+// The projection onto the plot as the screen and the controller's view have it now.
+PlotProjection CurrentProjection(const ScreenModel& s, const PlotView& view);
+
 // The tag text: callsign, then level, direction arrow ("<" westbound, else ">"), "M" and
 // Mach; a third line with equipment and origin/destination unless both are empty. Lines
 // are joined with CR LF.

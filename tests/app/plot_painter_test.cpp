@@ -20,7 +20,7 @@ struct PlotPainterTest : ::testing::Test {
     app::QtTextMeasure measure;
     FlightStore flights;
     PlotModel plot;
-    app::PlotPainter painter{measure, app::TagFont(), app::TerminalFont(8.25)};
+    app::PlotPainter painter{measure, app::TagFont(), app::TerminalFont(8.25), app::TerminalFont(7)};
 
     PlotPainterTest() {
         Show(0, "BAW1\r\n350<M82\r\nB744 EGLLKJFK", 20);
@@ -42,7 +42,7 @@ struct PlotPainterTest : ::testing::Test {
     }
     QImage Painted() { return PaintWith(painter, plot, flights); }
     QImage PaintedAfresh() {
-        app::PlotPainter fresh(measure, app::TagFont(), app::TerminalFont(8.25));
+        app::PlotPainter fresh(measure, app::TagFont(), app::TerminalFont(8.25), app::TerminalFont(7));
         return PaintWith(fresh, plot, flights);
     }
 };

@@ -102,10 +102,8 @@ TEST(ChartLayout, GraticuleFixesAndAirportsAreWhereTheProjectionPutsThem) {
     EXPECT_EQ(drawing.markers[0].shape, MarkerShape::Triangle);
     EXPECT_EQ(drawing.markers[0].colour, kFixColour);
     EXPECT_EQ(drawing.markers[0].at, (PlotPoint{1060, 210}));
-    EXPECT_EQ(drawing.markers[0].label, "ERAKA");
     EXPECT_EQ(drawing.markers[1].shape, MarkerShape::Dot);
     EXPECT_EQ(drawing.markers[1].colour, kAirportColour);
-    EXPECT_EQ(drawing.markers[1].label, "BIKF");
 }
 
 }  // namespace

@@ -31,29 +31,31 @@ TEST_F(PlotRedrawTest, FddShowsThePlotInFrontOfTheViewsAndTheFormAndDrawsIt) {
     EXPECT_EQ(plot.picture.symbols.size(), 1u);
 }
 
-TEST_F(PlotRedrawTest, NewFlightGetsItsTagCornerOnItsSymbolAndTheLeaderToTheTagMiddle) {
+TEST_F(PlotRedrawTest, NewFlightOnAClearPlotGetsItsTagBelowRightOfItsSymbolAndTheLeaderToTheTagMiddle) {
     AddFlight(4, "TST123", 55.0, -30.0);
     Redraw();
 
+    // The fake measure: 6 pixels a character, 12 a line; "TST123" / "350<M82" is 42 x 24.
+    const PlotBox below = TagPlaceBox(At5530, 42, 24, 0);
+    EXPECT_EQ(below.left, At5530.x + kSymbolRadius - 2);
+    EXPECT_EQ(below.top, At5530.y + kSymbolRadius - 2);
     EXPECT_EQ(OnPlot(4).symbol.x, At5530.x);
     EXPECT_EQ(OnPlot(4).symbol.y, At5530.y);
-    EXPECT_EQ(OnPlot(4).tagCorner.x, At5530.x);
-    EXPECT_EQ(OnPlot(4).tagCorner.y, At5530.y);
+    EXPECT_EQ(OnPlot(4).tagCorner, (PlotPoint{below.left, below.top}));
     EXPECT_TRUE(OnPlot(4).tag.visible);
-    EXPECT_EQ(OnPlot(4).tag.left, At5530.x);
-    EXPECT_EQ(OnPlot(4).tag.top, At5530.y);
+    EXPECT_EQ(OnPlot(4).tag.left, below.left);
+    EXPECT_EQ(OnPlot(4).tag.top, below.top);
     EXPECT_EQ(OnPlot(4).tag.caption, "TST123\r\n350<M82");
     ASSERT_EQ(plot.picture.symbols.size(), 1u);
     const FlightSymbol& symbol = plot.picture.symbols[0];
     EXPECT_EQ(symbol.slot, 4);
     EXPECT_EQ(symbol.centre, At5530);
-    // The tag had no text yet, measured as one empty line: the leader line ends just below
-    // the symbol's centre.
-    EXPECT_EQ(symbol.leaderEnd, (PlotPoint{At5530.x, At5530.y + 6}));
+    // The tag had no text yet, measured as one empty line: the leader line ends at the
+    // tag's left edge, half a line down.
+    EXPECT_EQ(symbol.leaderEnd, (PlotPoint{below.left, below.top + 6}));
 
     Redraw();
-    // The fake measure: 6 pixels a character, 12 a line; "TST123" / "350<M82" is 42 x 24.
-    EXPECT_EQ(plot.picture.symbols[0].leaderEnd, (PlotPoint{At5530.x + 21, At5530.y + 12}));
+    EXPECT_EQ(plot.picture.symbols[0].leaderEnd, (PlotPoint{below.left + 21, below.top + 12}));
 }
 
 TEST_F(PlotRedrawTest, DraggedTagKeepsItsOffsetAsTheFlightMoves) {
