@@ -1,5 +1,7 @@
 // The plot at 1000 held flights and 10 NAT tracks, painted offscreen: a whole redraw (the
-// model's redraw and the painting of chart, tracks, symbols and tags) and one drag step.
+// model's redraw with tag placement and labels, and the painting of chart, tracks, labels,
+// symbols and tags) at the whole chart and zoomed in, one step of the wheel, and one drag
+// step.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -16,6 +18,7 @@
 #include "support/temp_folder.h"
 #include "views/data_tags.h"
 #include "views/plot_redraw.h"
+#include "views/plot_view.h"
 
 namespace skua {
 namespace {
@@ -55,9 +58,10 @@ struct PlotScene {
 
 // Redraws over and over, painting each one or not; `change` acts on the flights before each.
 template <typename Change>
-void Redraws(benchmark::State& state, bool paint, Change change) {
+void Redraws(benchmark::State& state, bool paint, Change change, const PlotView& view = {}) {
     test::GuiApp();
     PlotScene scene;
+    scene.plot.view = view;
     scene.Redraw();
     for (auto _ : state) {
         change(scene.ctx.flights);
@@ -73,6 +77,31 @@ void MoveEveryFlight(FlightStore& flights) {
 
 void BM_PlotRedraw1000FlightsAnd10Tracks(benchmark::State& state) { Redraws(state, true, MoveEveryFlight); }
 BENCHMARK(BM_PlotRedraw1000FlightsAnd10Tracks)->Unit(benchmark::kMillisecond);
+
+// Zoomed in about four times (six steps) over the middle of the tracks.
+void BM_PlotRedraw1000FlightsAnd10TracksZoomed4x(benchmark::State& state) {
+    Redraws(state, true, MoveEveryFlight, HeldOnChart({{55.0, -35.0}, 6}));
+}
+BENCHMARK(BM_PlotRedraw1000FlightsAnd10TracksZoomed4x)->Unit(benchmark::kMillisecond);
+
+// One step of the mouse wheel, in and out in turn around a point over the tracks: the new
+// view, the model's redraw for it, the chart laid out and rendered again, and the painting.
+void BM_PlotWheelStep(benchmark::State& state) {
+    test::GuiApp();
+    PlotScene scene;
+    scene.Redraw();
+    const QSize size(PlotScene::kWidth, PlotScene::kHeight);
+    int steps = 1;
+    for (auto _ : state) {
+        scene.plot.view = ZoomedAround(scene.plot.view, size.width(), size.height(), {700, 400}, steps);
+        steps = -steps;
+        scene.Redraw();
+        const PlotProjection projection(size.width(), size.height(), scene.plot.view);
+        scene.chart = app::RenderChart(LayOutChart(scene.chartData, scene.plot.chartLabels.fixes(), projection), size, 1.0);
+        scene.Paint(scene.screen.rect());
+    }
+}
+BENCHMARK(BM_PlotWheelStep)->Unit(benchmark::kMillisecond);
 
 // The worst case: every tag's text has changed since the last redraw (here the level), so
 // every caption is measured and laid out again.

@@ -71,7 +71,7 @@ void PlotPainter::Paint(QPainter& p, const PlotModel& plot, const FlightStore& f
     p.setBrush(Qt::NoBrush);
     PaintTracks(p, plot);
     PaintLabels(p, plot, clip);
-    PaintSymbols(p, plot, clip);
+    PaintSymbols(p, plot, flights, clip);
     PaintTags(p, plot, flights, clip);
     if (plot.picture.rangeLine) PaintRangeLine(p, *plot.picture.rangeLine);
     p.restore();
@@ -151,14 +151,17 @@ const QImage& PlotPainter::SymbolImage(uint32_t colour, bool conflict, qreal pix
     return m_symbolImages.back().image;
 }
 
-void PlotPainter::PaintSymbols(QPainter& p, const PlotModel& plot, const QRect& clip) {
+void PlotPainter::PaintSymbols(QPainter& p, const PlotModel& plot, const FlightStore& flights, const QRect& clip) {
     const qreal ratio = PixelRatio(p);
     p.setPen(ThinPen(kSymbolColour, ratio));
     for (const FlightSymbol& s : plot.picture.symbols) {
         if (!SymbolBounds(s).intersects(clip)) continue;
         const QPoint centre = ToQPoint(s.centre);
         p.drawImage(centre - QPoint(kSymbolRadius, kSymbolRadius), SymbolImage(s.colour, s.conflict, ratio));
-        p.drawLine(centre, ToQPoint(s.leaderEnd));
+        const DataTag* tag = plot.flights.ShownTag(s.slot, flights);
+        const PlotPoint end =
+            tag ? WhereLineMeets(s.centre, s.leaderEnd, TagBoxOf(plot, s.slot, *tag, m_measure)) : s.leaderEnd;
+        p.drawLine(centre, ToQPoint(end));
     }
 }
 

@@ -40,7 +40,8 @@ private:
     void PaintTracks(QPainter& p, const PlotModel& plot);
     void PaintLabels(QPainter& p, const PlotModel& plot, const QRect& clip);
     void PaintRangeLine(QPainter& p, const RangeLine& line);
-    void PaintSymbols(QPainter& p, const PlotModel& plot, const QRect& clip);
+    // A leader line stops where it meets its tag.
+    void PaintSymbols(QPainter& p, const PlotModel& plot, const FlightStore& flights, const QRect& clip);
     void PaintTags(QPainter& p, const PlotModel& plot, const FlightStore& flights, const QRect& clip);
 
     TextMeasure& m_measure;

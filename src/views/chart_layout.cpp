@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "nav/builtin_fixes.h"
+#include "nav/dme.h"
 
 namespace skua {
 
@@ -25,6 +26,32 @@ ChartPolyline Project(const std::vector<GeoPoint>& line, uint32_t colour, const 
         if (out.points.empty() || !(out.points.back() == q)) out.points.push_back(q);
     }
     return out;
+}
+
+// A boundary edge between two corners as the areas are defined: along the parallel when
+// both lie on one (a straight line in this projection), otherwise along the great circle,
+// drawn through a point every half degree or so, so that a fix on the edge lies on the line
+// drawn at any zoom.
+void AddBoundaryEdge(const GeoPoint& from, const GeoPoint& to, std::vector<GeoPoint>& out) {
+    constexpr double kStepDeg = 0.5;
+    const double distanceNm = GreatCircleDistanceNm(from, to);
+    const std::optional<double> courseDeg = GreatCircleCourseDeg(from, to);
+    const int steps = static_cast<int>(
+        std::ceil(std::max(std::abs(to.lonDeg - from.lonDeg), std::abs(to.latDeg - from.latDeg)) / kStepDeg));
+    if (from.latDeg != to.latDeg && courseDeg && *courseDeg >= 0 && steps > 1) {
+        const CourseStart start = ToCourseStart(from, *courseDeg);
+        for (int i = 1; i < steps; ++i)
+            if (const std::optional<GeoPoint> p = Destination(start, distanceNm * i / steps)) out.push_back(*p);
+    }
+    out.push_back(to);
+}
+
+std::vector<GeoPoint> AlongEdges(const std::vector<GeoPoint>& corners) {
+    std::vector<GeoPoint> line;
+    if (corners.empty()) return line;
+    line.push_back(corners.front());
+    for (size_t i = 1; i < corners.size(); ++i) AddBoundaryEdge(corners[i - 1], corners[i], line);
+    return line;
 }
 
 void AddGraticule(ChartDrawing& drawing, const PlotProjection& projection) {
@@ -71,7 +98,8 @@ ChartDrawing LayOutChart(const ChartData& chart, const std::vector<ChartFix>& fi
     ChartDrawing drawing;
     AddGraticule(drawing, projection);
     for (const auto& line : chart.coastlines) drawing.lines.push_back(Project(line, kCoastlineColour, projection));
-    for (const auto& line : chart.boundaries) drawing.lines.push_back(Project(line, kBoundaryColour, projection));
+    for (const auto& line : chart.boundaries)
+        drawing.lines.push_back(Project(AlongEdges(line), kBoundaryColour, projection));
     for (const ChartFix& fix : fixes)
         drawing.markers.push_back({MarkerShape::Triangle, kFixColour, projection.Project(fix.position)});
     for (const Airport& airport : chart.airports)

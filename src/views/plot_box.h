@@ -21,4 +21,9 @@ struct PlotBox {
     bool operator==(const PlotBox&) const = default;
 };
 
+// Where the line from `from` towards `to` first reaches `box`: a leader line drawn to there
+// stops at its tag instead of running under the text. `to` when the line never reaches
+// the box, `from` when it starts inside.
+PlotPoint WhereLineMeets(PlotPoint from, PlotPoint to, const PlotBox& box);
+
 }  // namespace skua

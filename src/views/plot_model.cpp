@@ -87,4 +87,22 @@ std::optional<int> FlightAt(const PlotModel& plot, const FlightStore& flights, T
     return std::nullopt;
 }
 
+PlotPoint WhereLineMeets(PlotPoint from, PlotPoint to, const PlotBox& box) {
+    if (box.Contains(from)) return from;
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    // The least fraction of the way at which the line crosses an edge of the box.
+    double first = 2;
+    auto crossing = [&](double t, double x, double y) {
+        if (t >= 0 && t <= 1 && t < first && x >= box.left && x <= box.right() - 1 && y >= box.top &&
+            y <= box.bottom() - 1)
+            first = t;
+    };
+    for (const int edgeX : {box.left, box.right() - 1})
+        if (dx != 0) crossing((edgeX - from.x) / dx, edgeX, from.y + (edgeX - from.x) / dx * dy);
+    for (const int edgeY : {box.top, box.bottom() - 1})
+        if (dy != 0) crossing((edgeY - from.y) / dy, from.x + (edgeY - from.y) / dy * dx, edgeY);
+    if (first > 1) return to;
+    return {RoundHalfEven(from.x + first * dx), RoundHalfEven(from.y + first * dy)};
+}
+
 }  // namespace skua

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/chart_painter.h"
 #include "app/qt_text_measure.h"
 #include "app/terminal_font.h"
 #include "../support/gui_app.h"
@@ -74,6 +75,42 @@ TEST_F(PlotPainterTest, ChangedTagsPaintAsAFreshPainterPaintsThem) {
         EXPECT_EQ(after, PaintedAfresh());
         before = after;
     }
+}
+
+// Aligned 2 x 2 blocks of pixels that are not all one colour: none in a copy scaled up from
+// the design's pixels.
+int MixedBlocks(const QImage& image) {
+    int mixed = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c || image.pixel(x + 1, y + 1) != c) ++mixed;
+        }
+    return mixed;
+}
+
+TEST_F(PlotPainterTest, AtPixelRatioTwoTheChartAndThePlotAreDrawnAtTheScreensResolution) {
+    plot.picture.symbols.push_back({0, {60, 60}, kSymbolColour, true, {70, 40}});
+    plot.picture.labels.push_back({{150, 60}, "ERAKA", kFixColour});
+
+    QImage sharp(QSize(240, 80) * 2, QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2);
+    sharp.fill(Qt::black);
+    {
+        QPainter p(&sharp);
+        painter.Paint(p, plot, flights, QRect(0, 0, 240, 80));
+    }
+    const QImage scaledUp = Painted().scaled(480, 160, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_EQ(sharp.size(), scaledUp.size()) << "twice the pixels each way";
+    EXPECT_EQ(MixedBlocks(scaledUp), 0);
+    EXPECT_GT(MixedBlocks(sharp), 100) << "text, circles and lines drawn at the finer grid";
+
+    ChartDrawing drawing;
+    drawing.lines.push_back({kBoundaryColour, LineStyle::Solid, {{0, 3}, {240, 40}}});
+    const QImage chart = app::RenderChart(drawing, QSize(240, 80), 2.0);
+    EXPECT_EQ(chart.size(), QSize(480, 160));
+    EXPECT_EQ(chart.devicePixelRatio(), 2.0);
+    EXPECT_GT(MixedBlocks(chart), 0) << "a sloping line drawn at the screen's resolution";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include "nav/dme.h"
 #include "views/chart_data.h"
 #include "views/chart_layout.h"
+#include "views/plot_view.h"
 
 namespace skua {
 namespace {
@@ -104,6 +109,43 @@ TEST(ChartLayout, GraticuleFixesAndAirportsAreWhereTheProjectionPutsThem) {
     EXPECT_EQ(drawing.markers[0].at, (PlotPoint{1060, 210}));
     EXPECT_EQ(drawing.markers[1].shape, MarkerShape::Dot);
     EXPECT_EQ(drawing.markers[1].colour, kAirportColour);
+}
+
+// The distance in pixels from a point to the nearest segment of a polyline.
+double PixelsFromLine(PlotPoint p, const std::vector<PlotPoint>& line) {
+    double best = 1e9;
+    for (size_t i = 1; i < line.size(); ++i) {
+        const double ax = line[i - 1].x, ay = line[i - 1].y, bx = line[i].x, by = line[i].y;
+        const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+        const double t = length2 == 0 ? 0 : std::clamp(((p.x - ax) * dx + (p.y - ay) * dy) / length2, 0.0, 1.0);
+        best = std::min(best, std::hypot(p.x - (ax + t * dx), p.y - (ay + t * dy)));
+    }
+    return best;
+}
+
+TEST(ChartLayout, BoundaryEdgesRunAlongTheirParallelOrGreatCircleSoAFixOnThemIsOnTheLine) {
+    ChartData chart;
+    chart.boundaries.push_back({{61.0, -40.0}, {61.0, -20.0}, {45.0, -50.0}});
+    const PlotProjection projection(1160, 630);
+    const ChartPolyline boundary = LayOutChart(chart, {}, projection).lines.back();
+    ASSERT_EQ(boundary.colour, kBoundaryColour);
+    EXPECT_EQ(boundary.points[0], projection.Project(61.0, -40.0));
+    EXPECT_EQ(boundary.points[1], projection.Project(61.0, -20.0)) << "a parallel is a straight line here";
+    EXPECT_EQ(boundary.points.back(), projection.Project(45.0, -50.0));
+
+    // The great circle's middle, where a fix on the edge would stand, bulges north of the
+    // straight line between the corners.
+    const GeoPoint from{61.0, -20.0}, to{45.0, -50.0};
+    const double halfNm = GreatCircleDistanceNm(from, to) / 2;
+    const GeoPoint middle = *Destination(ToCourseStart(from, *GreatCircleCourseDeg(from, to)), halfNm);
+    const std::vector<PlotPoint> chord = {projection.Project(from), projection.Project(to)};
+    ASSERT_GT(PixelsFromLine(projection.Project(middle), chord), 5.0);
+    EXPECT_LE(PixelsFromLine(projection.Project(middle), boundary.points), 1.0);
+
+    // Zoomed in on it, still on the line.
+    const PlotProjection zoomed(1160, 630, HeldOnChart({middle, kMostZoomSteps}));
+    const ChartPolyline close = LayOutChart(chart, {}, zoomed).lines.back();
+    EXPECT_LE(PixelsFromLine(zoomed.Project(middle), close.points), 1.5);
 }
 
 }  // namespace

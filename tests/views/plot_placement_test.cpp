@@ -187,5 +187,20 @@ TEST_F(PlotPlacementTest, ATagDraggedByHandStaysWhereItWasPutAcrossZooms) {
     }
 }
 
+TEST(LeaderLine, StopsWhereItMeetsItsTag) {
+    const PlotBox tag{100, 100, 40, 20};
+    struct Case {
+        const char* meaning;
+        PlotPoint from, to, end;
+    } cases[] = {
+        {"from the left, at the left edge", {60, 110}, {120, 110}, {100, 110}},
+        {"from above left, at the top edge", {100, 60}, {120, 110}, {116, 100}},
+        {"from below, at the bottom edge", {120, 150}, {120, 110}, {120, 119}},
+        {"a symbol under its tag draws no line", {110, 105}, {120, 110}, {110, 105}},
+        {"a line that never reaches the tag ends where it was going", {0, 0}, {50, 50}, {50, 50}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WhereLineMeets(c.from, c.to, tag), c.end) << c.meaning;
+}
+
 }  // namespace
 }  // namespace skua
