@@ -72,16 +72,14 @@ std::string FeedOf(std::size_t count) {
     return feed.Join();
 }
 
-class FeedFile {
-public:
-    explicit FeedFile(std::size_t pilots) : text(FeedOf(pilots)), path((m_folder.path() / "feed.json").string()) {
+// The feed written to a file of its own, as the host reads a feed given as a file.
+struct FeedFile {
+    explicit FeedFile(std::size_t pilots) : text(FeedOf(pilots)), path((folder.path() / "feed.json").string()) {
         std::ofstream(path, std::ios::binary) << text;
     }
+    skua::test::TempFolder folder;
     const std::string text;
     const std::string path;
-
-private:
-    skua::test::TempFolder m_folder;
 };
 
 // One read as the host makes it every refresh period: the file read whole, the pilots
@@ -109,7 +107,7 @@ BENCHMARK(BM_ReadFeedOf4000Pilots)->Unit(benchmark::kMillisecond);
 // The reply to one positions request: 1,500 pilots in the box, the holders those of 114
 // controllers with 100 flights each, a fifth of them on the network.
 void BM_PositionsReplyOf1500Pilots(benchmark::State& state) {
-    const FeedFile feed(2400);
+    const FeedFile feed(1937);  // about 1,500 of them in the box
     FeedSource source(feed.path, kDefaultFeedRefresh, [](const std::string&) {}, FeedLimits{});
     source.Refresh();
     const std::shared_ptr<const PilotIndex> pilots = source.Pilots();

@@ -11,6 +11,7 @@
 #include "commands/commands.h"
 #include "core/version.h"
 #include "feed/feed_source.h"
+#include "feed/nav_route_reader.h"
 #include "feed/waypoint_fix_finder.h"
 #include "http/http_server.h"
 #include "http/tls_context.h"
@@ -128,7 +129,7 @@ int ServeCommand(const CommandLine& line) {
         std::unique_ptr<FeedSource> feed;
         if (const std::string location = line.Option("feed", ""); !location.empty()) {
             feed = std::make_unique<FeedSource>(location, settings->feedRefresh, log,
-                                                FeedLimits::ForRefresh(settings->feedRefresh));
+                                                FeedLimits::ForRefresh(settings->feedRefresh), NavRouteEntryReader());
         } else {
             log("No network feed given: callsign searches find nothing");
         }

@@ -134,6 +134,18 @@ void PilotIndex::Add(PilotRecord pilot) {
     m_pilots.insert_or_assign(std::move(key), std::move(pilot));
 }
 
+void PilotIndex::SetBoxPositions(std::vector<NetworkPosition> positions) {
+    m_boxPositions = std::move(positions);
+    m_boxPlaces.clear();
+    m_boxPlaces.reserve(m_boxPositions.size());
+    for (std::size_t i = 0; i < m_boxPositions.size(); ++i) m_boxPlaces.emplace(ToUpper(m_boxPositions[i].callsign), i);
+}
+
+std::size_t PilotIndex::BoxPlaceOf(std::string_view upperCallsign) const {
+    const auto found = m_boxPlaces.find(upperCallsign);
+    return found == m_boxPlaces.end() ? std::string_view::npos : found->second;
+}
+
 Status ReadNetworkFeed(std::string_view text, PilotIndex& index) {
     JsonCursor json(text);
     if (json.Peek() != Kind::Object) return Failure{"Network feed is not JSON"};

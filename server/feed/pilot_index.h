@@ -2,6 +2,7 @@
 // The pilots connected to the network, by callsign, as read from the network's public
 // data feed (JSON, version 3).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,12 @@ struct PilotRecord {
     std::string route;
 };
 
+// Lets the places be found by a string_view without making a string of it.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 class PilotIndex {
 public:
     // Callsigns are matched without regard to case.
@@ -46,12 +53,16 @@ public:
 
     // The pilots inside the North Atlantic box, by callsign, nobody's holder filled in.
     const std::vector<NetworkPosition>& BoxPositions() const { return m_boxPositions; }
-    void SetBoxPositions(std::vector<NetworkPosition> positions) { m_boxPositions = std::move(positions); }
+    void SetBoxPositions(std::vector<NetworkPosition> positions);
+    // The place in BoxPositions of the pilot with this callsign in upper case; npos when none.
+    std::size_t BoxPlaceOf(std::string_view upperCallsign) const;
 
 private:
     std::unordered_map<std::string, PilotRecord> m_pilots;
     int64_t m_feedTime = 0;
     std::vector<NetworkPosition> m_boxPositions;
+    // Built once per read, so that a positions request only looks its holders up.
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> m_boxPlaces;
 };
 
 // Fills `index` with the pilots of a version-3 feed and its update time; else the reason it

@@ -8,6 +8,7 @@
 #include "app/loopback_server.h"
 #include "feed/feed_source.h"
 #include "feed/located_in.h"
+#include "feed/nav_route_reader.h"
 #include "feed/pilot_index.h"
 #include "feed/search_reply.h"
 #include "feed/waypoint_fix_finder.h"
@@ -250,6 +251,34 @@ TEST(LocatedIn, NearestOfTheBuiltInFixes) {
     EXPECT_EQ(LocatedIn(56.1, -57.0, &fixes), "4 NM from DORYY, 5606N 05700W") << "today's entry fixes";
     EXPECT_EQ(LocatedIn(58.5, -58.0, &fixes), "2 NM from URTAK, 5830N 05800W") << "URTAK where it is today";
     EXPECT_EQ(LocatedIn(-33.9, 151.2, &fixes), "3354S 15112E");
+}
+
+}  // namespace
+}  // namespace skua::server
+
+namespace skua::server {
+namespace {
+
+TEST(NavRouteEntryReader, EntryAndFirstCrossingOfFiledRoutes) {
+    const RouteEntryReader read = NavRouteEntryReader();
+    struct Case {
+        const char* route;
+        const char* entry;
+        bool crossing;
+    } cases[] = {
+        {"N0490F350 BEXET DCT MALOT/M085F370 53N020W 54N030W", "MALOT", true},
+        {"SUPIT 6230N 6340N", "SUPIT", true},
+        {"DCT LIT DCT SPKER DCT BETIE", "", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        const RouteEntry entry = read(c.route);
+        EXPECT_EQ(entry.point, c.entry) << c.route;
+        EXPECT_EQ(entry.hasCrossing, c.crossing) << c.route;
+    }
+    const RouteEntry malot = read(cases[0].route);
+    EXPECT_NEAR(malot.crossingLatDeg, 53.0, 0.01) << "MALOT lies on Shanwick's boundary at 15W";
+    EXPECT_NEAR(malot.crossingLonDeg, -15.0, 0.01);
 }
 
 }  // namespace
