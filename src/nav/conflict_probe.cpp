@@ -4,29 +4,27 @@
 
 namespace skua {
 
-void ConflictProbe(FlightStore& flights, HistoryLog& history, Clock& clock, ProbeWorkspace& workspace) {
-    for (int slot = 0; slot < kScannedSlots; ++slot) flights[slot].Conflicts = 0;
+bool ConflictProbe(FlightStore& flights, HistoryLog& history, Clock& clock, ProbeWorkspace& workspace,
+                   ConflictAlerts& said) {
+    for (int slot = 0; slot < kScannedSlots; ++slot) {
+        workspace.countsBefore[slot] = flights[slot].Conflicts;
+        flights[slot].Conflicts = 0;
+    }
     workspace.routes.Count(flights);
-    LookAheadProbe(flights, history, ZuluNow(clock), workspace);
+    LookAheadProbe(flights, history, ZuluNow(clock), workspace, said);
+    for (int slot = 0; slot < kScannedSlots; ++slot)
+        if (flights[slot].Conflicts != workspace.countsBefore[slot]) return true;
+    return false;
 }
 
-void LookAheadProbe(FlightStore& flights, HistoryLog& history, const DateTime& zuluNow, ProbeWorkspace& workspace) {
+void LookAheadProbe(FlightStore& flights, HistoryLog& history, const DateTime& zuluNow, ProbeWorkspace& workspace,
+                    ConflictAlerts& said) {
     workspace.lookAhead.Find(flights, workspace.alerts);
     for (const ConflictAlert& alert : workspace.alerts) {
-        FlightSlot& first = flights[alert.first];
-        FlightSlot& second = flights[alert.second];
-        const std::string line = ConflictAlertLine(zuluNow, alert.minute, first.FL, first.Flightnum, second.Flightnum);
-        history.AddAndSelect(line);
-        history.AppendLog(line);
-        ++first.Conflicts;
-        ++second.Conflicts;
+        ++flights[alert.first].Conflicts;
+        ++flights[alert.second].Conflicts;
     }
-}
-
-std::string ConflictAlertLine(const DateTime& zuluNow, int minute, const std::string& FL, const std::string& first,
-                              const std::string& second) {
-    return FormatHHNN(zuluNow) + " CA/" + FormatHHNN(zuluNow.AddMinutes(minute)) + " F" + FL + " " + first + " " +
-           second;
+    said.Say(flights, workspace.alerts, history, zuluNow);
 }
 
 }  // namespace skua

@@ -1,7 +1,8 @@
 #pragma once
 // The conflict probe, five times a minute: how many other flights each flight conflicts
 // with, by the route checks and the 120-minute look-ahead, with a " CA/" alert line in the
-// history and the log for every predicted loss of separation.
+// history and the log for a predicted loss of separation when it is new (ConflictAlerts).
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/flight_store.h"
 #include "core/history_log.h"
 #include "core/ports.h"
+#include "conflict_alerts.h"
 #include "look_ahead.h"
 #include "route_conflicts.h"
 
@@ -20,18 +22,18 @@ struct ProbeWorkspace {
     RouteConflicts routes;
     LookAhead lookAhead;
     std::vector<ConflictAlert> alerts;
+    std::array<int32_t, kScannedSlots> countsBefore{};
 };
 
 // `Conflicts` of every slot 0..999 set to 0, then the route checks, then LookAheadProbe.
-void ConflictProbe(FlightStore& flights, HistoryLog& history, Clock& clock, ProbeWorkspace& workspace);
+// Returns true when any slot's count differs from what it held before the run, so that the
+// lists showing the conflict mark are rebuilt at once.
+bool ConflictProbe(FlightStore& flights, HistoryLog& history, Clock& clock, ProbeWorkspace& workspace,
+                   ConflictAlerts& said);
 
-// For every predicted loss of separation, in slot-pair order: the alert line added to the
-// history (last line selected) and the log, and one conflict more for both flights.
-void LookAheadProbe(FlightStore& flights, HistoryLog& history, const DateTime& zuluNow, ProbeWorkspace& workspace);
-
-// now + " CA/" + (now + minute) + " F" + level + " " + first + " " + second, times "hhnn":
-// "1415 CA/1447 F350 DAL45 VIR3".
-std::string ConflictAlertLine(const DateTime& zuluNow, int minute, const std::string& FL, const std::string& first,
-                              const std::string& second);
+// For every predicted loss of separation, in slot-pair order, one conflict more for both
+// flights; the alert lines that are due are said.
+void LookAheadProbe(FlightStore& flights, HistoryLog& history, const DateTime& zuluNow, ProbeWorkspace& workspace,
+                    ConflictAlerts& said);
 
 }  // namespace skua

@@ -301,7 +301,11 @@ bool Workstation::Form_StopFromOutside() { return SaveSessionUnasked(m_ctx); }
 
 void Workstation::ExtrapolatePositions() { skua::ExtrapolatePositions(m_ctx.flights, m_resolver, m_ctx.ports.clock); }
 
-void Workstation::ConflictProbe() { skua::ConflictProbe(m_ctx.flights, m_ctx.history, m_ctx.ports.clock, m_probe); }
+// A conflict that starts or ends shows in the lists' flags at once, not at their next rebuild.
+void Workstation::ConflictProbe() {
+    if (skua::ConflictProbe(m_ctx.flights, m_ctx.history, m_ctx.ports.clock, m_probe, m_conflictAlerts))
+        RefreshFlaggedLists(m_ctx);
+}
 
 // The periodic parts below are filled in by the parts that own them.
 // Missing position reports are looked for as often as the inbound list is rebuilt.

@@ -125,6 +125,7 @@ private:
     ctl_AsyncDownload adlSearch{m_ctx.ports.downloads};
     ctl_AsyncDownload adlBetaReport{m_ctx.ports.downloads};
     ProbeWorkspace m_probe;
+    ConflictAlerts m_conflictAlerts;
     OverdueAlerts m_overdue;
     PlotModel m_plot;
     PlotView m_keptPlotView;  // as skua.ini has it

@@ -140,6 +140,16 @@ void cmdViewAlpha_Click(StationContext& ctx) {
     FillList(ctx.screen.List1Alpha, ctx.flights, AlphaListLines);
 }
 
+void RefreshFlaggedLists(StationContext& ctx) {
+    const auto rebuild = [&](ListControl& list, std::vector<std::string> lines) {
+        const int current = list.current;
+        list.SetLines(std::move(lines));
+        list.SetCurrent(current);
+    };
+    rebuild(ctx.screen.List1, MainListLines(ctx.flights));
+    rebuild(ctx.screen.List1Alpha, AlphaListLines(ctx.flights));
+}
+
 void RefreshTimeList(StationContext& ctx) {
     ListControl& list = ctx.screen.ListbyTime;
     FillList(list, ctx.flights, TimeListLines);

@@ -35,6 +35,9 @@ std::vector<std::string> InboundListLines(const FlightStore& flights, LineFlight
 void cmdList_Click(StationContext& ctx);
 // "AAL": shows the alphabetical list and rebuilds it.
 void cmdViewAlpha_Click(StationContext& ctx);
+// Rebuilds the lists whose lines carry the flags (main and alphabetical), shown or not,
+// each keeping its current line; the screen keeps their scroll positions.
+void RefreshFlaggedLists(StationContext& ctx);
 // Rebuilt by the clock tick every 5 seconds: a line is highlighted once the current Zulu
 // time ("hhnn" read as a number) has reached the time its flight shows. The comparison is
 // of plain four-digit numbers, without a wrap at midnight.

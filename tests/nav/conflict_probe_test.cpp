@@ -16,7 +16,8 @@ const std::string kSixtyKnots = "10.416666666667";
 struct ConflictProbeTest : test::NavFixture {
     FlightStore flights;
     ProbeWorkspace workspace;
-    void Run() { ConflictProbe(flights, history, clock, workspace); }
+    ConflictAlerts said;
+    bool Run() { return ConflictProbe(flights, history, clock, workspace, said); }
 };
 
 TEST(ConflictAlertLine, NamesNowThenLevelAndBothFlights) {
@@ -36,15 +37,58 @@ TEST_F(ConflictProbeTest, ConvergingSixtyMilesApartAtOneHundredTwentyKnots) {
     EXPECT_EQ(flights[8].Conflicts, 1);
 }
 
-TEST_F(ConflictProbeTest, AlreadyWithinFiftyMilesAlertsAtTheFirstMinuteOnEveryRun) {
+// The run says whether any count changed, for the lists that show the conflict mark.
+TEST_F(ConflictProbeTest, AlreadyWithinFiftyMilesIsSaidOnceAndCountedOnEveryRun) {
     PlaceFlight(flights, 5, {"BAW1", "350", "82", 50, -20, 270});
     PlaceFlight(flights, 2, {"AAL2", "350", "82", 50.5, -20, 270});  // 30 NM north, same track
-    Run();
+    EXPECT_TRUE(Run());
     clock.local.second = 12;
-    Run();
-    EXPECT_EQ(historyList.lines,
-              (std::vector<std::string>{"1415 CA/1416 F350 AAL2 BAW1", "1415 CA/1416 F350 AAL2 BAW1"}));
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(historyList.lines, (std::vector<std::string>{"1415 CA/1416 F350 AAL2 BAW1"}));
     EXPECT_EQ(flights[2].Conflicts, 1);  // counts are rebuilt, not added up
+    EXPECT_EQ(flights[5].Conflicts, 1);
+
+    flights[2].FL = "370";
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(flights[2].Conflicts, 0);
+    EXPECT_FALSE(Run());
+}
+
+// A pair is said when it first conflicts, again when its predicted loss has moved a minute
+// or more from the time said (in one step or bit by bit), and when it conflicts anew: after
+// a clear run, or as another flight in the same slot.
+TEST_F(ConflictProbeTest, AConflictIsSaidOnceUntilItsLossMovesOrItStartsAnew) {
+    for (auto [slot, callsign] : {std::pair{1, "AAA"}, {2, "BBB"}, {3, "CCC"}})
+        PlaceFlight(flights, slot, {callsign, "350", "82", 50, -20, 270});
+    struct Step {
+        const char* what;
+        int hour, minute, second;
+        std::vector<ConflictAlert> alerts;
+        std::vector<std::string> said;
+    };
+    const Step steps[] = {
+        {"first found", 14, 15, 0, {{1, 2, 10}}, {"1415 CA/1425 F350 AAA BBB"}},
+        {"loss 40 s later", 14, 15, 40, {{1, 2, 10}}, {}},
+        {"loss 70 s after the time said, 30 s after the last run's", 14, 16, 10, {{1, 2, 10}},
+         {"1416 CA/1426 F350 AAA BBB"}},
+        {"loss nearly two minutes earlier at once", 14, 16, 22, {{1, 2, 8}}, {"1416 CA/1424 F350 AAA BBB"}},
+        {"a second pair joins", 14, 16, 34, {{1, 2, 8}, {1, 3, 5}}, {"1416 CA/1421 F350 AAA CCC"}},
+        {"the first pair clear", 14, 16, 46, {{1, 3, 5}}, {}},
+        {"the first pair conflicts again", 14, 16, 58, {{1, 2, 9}, {1, 3, 5}}, {"1416 CA/1425 F350 AAA BBB"}},
+        {"nothing changes", 14, 17, 10, {{1, 2, 8}, {1, 3, 4}}, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        historyList.Clear();
+        said.Say(flights, step.alerts, history, {2026, 12, 4, step.hour, step.minute, step.second});
+        EXPECT_EQ(historyList.lines, step.said);
+    }
+    flights.ClearSlot(2);
+    PlaceFlight(flights, 2, {"DDD", "350", "82", 50, -20, 270});
+    historyList.Clear();
+    said.Say(flights, {{1, 2, 8}, {1, 3, 4}}, history, {2026, 12, 4, 14, 17, 22});
+    EXPECT_EQ(historyList.lines, (std::vector<std::string>{"1417 CA/1425 F350 AAA DDD"}));
+    EXPECT_NE(LogText().find("1417 CA/1425 F350 AAA DDD\r\n"), std::string::npos);
 }
 
 TEST_F(ConflictProbeTest, OnlyFlightsInTheAreaAtTheSameLevelAreFlownForward) {

@@ -144,7 +144,10 @@ TEST_P(ProbeAgreesWithReference, OnRandomSkies) {
         const ProbeResult expected =
             Probe1(flights, [&](FlightStore& f, HistoryLog& h) { test::ReferenceConflictProbe(f, h, clock); });
         const ProbeResult actual =
-            Probe1(flights, [&](FlightStore& f, HistoryLog& h) { ConflictProbe(f, h, clock, workspace); });
+            Probe1(flights, [&](FlightStore& f, HistoryLog& h) {
+                ConflictAlerts said;  // a first run: every alert is said, as the reference does
+                ConflictProbe(f, h, clock, workspace, said);
+            });
         ASSERT_EQ(actual, expected) << "sky " << sky;
         alerts += static_cast<int>(expected.lines.size());
     }

@@ -107,6 +107,46 @@ TEST_F(WorkstationTest, TickMovesFlightsEverySecondAndProbesAtMultiplesOfTwelve)
     EXPECT_EQ(ws.screen().listHistory.lines.size(), before + 1);
 }
 
+// The conflict mark « in the lists follows the probe at once, the current line kept; a run
+// that changes no count leaves the lists alone.
+TEST_F(WorkstationTest, AConflictStartingOrEndingMarksTheListsAtOnce) {
+    ws.Form_Load();
+    for (int slot : {2, 6}) {
+        FlightSlot& f = ws.flights()[slot];
+        f.Flightnum = slot == 2 ? "DAL45" : "VIR3";
+        f.WPT1 = "5020";
+        f.WPT1Z = slot == 2 ? "1400" : "1401";  // one minute in trail: 7.8 NM
+        f.WPT2 = "5030";
+        f.FL = "350";
+        f.Mach = "82";
+    }
+    ScreenModel& s = ws.screen();
+    ws.Click("cmdViewAlpha");
+    ws.Click("cmdList");
+    s.List1.SetCurrent(2);
+    s.List1Alpha.SetCurrent(1);
+    const auto marked = [](const ListControl& list) {
+        int count = 0;
+        for (const std::string& line : list.lines) count += line.find("«") != std::string::npos;
+        return count;
+    };
+    const std::pair<int, int> runs[] = {{12, 2}, {24, 2}, {36, 0}};  // second of the run, flights marked
+    for (auto [second, expected] : runs) {
+        SCOPED_TRACE(second);
+        if (second == 36) ws.flights()[6].FL = "370";
+        const uint64_t revision = s.List1.revision;
+        fakes.clock.local = {2026, 12, 4, 14, 15, second};
+        ws.Timer1_Timer();
+        EXPECT_EQ(marked(s.List1), expected);
+        EXPECT_EQ(marked(s.List1Alpha), expected);
+        EXPECT_EQ(s.List1.current, 2);
+        EXPECT_EQ(s.List1Alpha.current, 1);
+        if (second == 24) {
+            EXPECT_EQ(s.List1.revision, revision) << "rebuilt with nothing changed";
+        }
+    }
+}
+
 TEST_F(WorkstationTest, MissedReportsAreLookedForWithTheInboundListAfterTheSetMargin) {
     ws.Form_Load();
     FlightSlot& f = ws.flights()[3];
