@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -19,17 +20,22 @@ namespace {
 
 constexpr int kTickMs = 1000;
 
-// A dark console palette: grey window, darker controls, light text.
+// A dark console palette: grey window, darker controls, light text; entries that cannot be
+// used now in a dimmer grey.
 QPalette ConsolePalette() {
     QPalette p(QColor(0x4A, 0x50, 0x58), QColor(0x24, 0x28, 0x2C));
     p.setColor(QPalette::WindowText, QColor(0xE0, 0xE4, 0xE8));
     p.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
     p.setColor(QPalette::Base, QColor(0x14, 0x16, 0x18));
+    p.setColor(QPalette::AlternateBase, QColor(0x1C, 0x1F, 0x22));
     p.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
     p.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE0));
     p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::Link, QColor(0x4D, 0xA6, 0xFF));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, QColor(0x8A, 0x90, 0x96));
     return p;
 }
 
@@ -45,6 +51,9 @@ QTimer* NamedTimer(QObject* owner, const char* name) {
 MainWindow::MainWindow(Ports ports, std::filesystem::path workingFolder, QString programFolder)
     : m_ws(ports, std::move(workingFolder)), m_programFolder(std::move(programFolder)) {
     setObjectName(QStringLiteral("Form1"));
+    // The whole program in the console's colours: its menus and message boxes are windows
+    // of their own, which take the application's palette rather than the main window's.
+    QApplication::setPalette(ConsolePalette());
     setPalette(ConsolePalette());
     setFont(DesignFont(9));
 

@@ -183,7 +183,7 @@ struct ScreenModel {
     ListControl listNetworkTrack{"listNetworkTrack"};
     Control txtNetworkPassword{"txtNetworkPassword", ControlKind::PasswordBox};
     Control txtNetworkServer{"txtNetworkServer", ControlKind::TextBox};
-    Control txtNetworkAuth{"txtNetworkAuth", ControlKind::TextBox};
+    Control txtNetworkAuth{"txtNetworkAuth", ControlKind::TextBox};  // a mask once a token is held
     Control cmdNetworkConnect{"cmdNetworkConnect", ControlKind::Button};
     Control shpNetworkStatus{"shpNetworkStatus", ControlKind::Shape};
     Control lblPing{"lblPing", ControlKind::Label};

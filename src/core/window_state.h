@@ -46,6 +46,9 @@ struct WindowState {
 
     // Server link.
     bool ServerConnected = false;
+    // The access token of the sign-on, which every request to the service carries. Kept
+    // here only: the screen shows a mask, no file holds it.
+    std::string AccessToken;
     DateTime ConnectTime;
     std::string FacilityID;
     std::array<std::string, kStateListCapacity> OnlineList;

@@ -64,7 +64,7 @@ void cmdHandoffOK_Click(StationContext& ctx, ctl_AsyncDownload& adlHandoff) {
     st.HandoffMessage = BuildHandoffMessage(st.FacilityID, receiver, st.HandoffRecord);
     WindowState::HandoffUnderWay sent{"", Trim(st.HandoffMessage)};
     sent.request = ServiceRequestUrl(ctx.settings, scripts::kHandoff,
-                                     {{query_keys::kHandoff, sent.message}, {query_keys::kToken, s.txtNetworkAuth.text}});
+                                     {{query_keys::kHandoff, sent.message}, {query_keys::kToken, st.AccessToken}});
     adlHandoff.Download(sent.request);
     st.HandoffsUnderWay.push_back(std::move(sent));
 
@@ -98,7 +98,9 @@ void adlHandoff_Finished(StationContext& ctx, const AsyncProperty& prop) {
         f.HandoffTime = FormatHHNN(ZuluNow(ctx.ports.clock));
         if (ctx.state.ViewSlot == *slot) ShowHandoffBanner(s.lblHandoffData, f);
     }
-    Stop(ctx, callsign + " -to-> " + receiver + "\r\nFlight data was submitted to server and saved in your TQL", "Handoff");
+    ctx.ports.dialogs.Ask({callsign + " -to-> " + receiver +
+                               "\r\nFlight data was submitted to server and saved in your TQL",
+                           "Handoff", DialogButtons::Ok, DialogIcon::Information});
 }
 
 void ReceiveHandoff(StationContext& ctx, const std::string& line) {

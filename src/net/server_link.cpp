@@ -1,5 +1,7 @@
 #include "server_link.h"
 
+#include <algorithm>
+
 #include "core/reply_text.h"
 #include "core/version.h"
 #include "wire/service_protocol.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int64_t kPollAfterSeconds = 60;
 constexpr int64_t kMaxConnectMinutes = 59;
+// What the screen shows for the access token.
+constexpr std::string_view kTokenMask = "********";
 
 // A sign-on value as sent: its trailing blanks dropped, the rest kept.
 std::string_view WithoutTrailingBlanks(std::string_view value) {
@@ -50,7 +54,8 @@ bool HandleCommands(StationContext& ctx, const std::vector<std::string>& lines) 
         if (!read) continue;
         const std::string_view command = read->command;
         if (command == reply_commands::kToken) {
-            ctx.screen.txtNetworkAuth.text = std::string(read->fields.front());
+            ctx.state.AccessToken = std::string(read->fields.front());
+            ctx.screen.txtNetworkAuth.text = ctx.state.AccessToken.empty() ? "" : std::string(kTokenMask);
         } else if (command == reply_commands::kOnLine) {
             HandleOnlineList(ctx.state.OnlineList, read->fields);
         } else if (command == reply_commands::kHandoff) {
@@ -66,6 +71,28 @@ bool HandleCommands(StationContext& ctx, const std::vector<std::string>& lines) 
         }
     }
     return true;
+}
+
+// The reply as the data box shows it: the token of each token line masked.
+std::string ShownReply(std::string_view text) {
+    const std::string mask[] = {std::string(kTokenMask)};
+    const std::string maskedLine = BuildReplyLine(reply_commands::kToken, mask);
+    std::string shown;
+    while (!text.empty()) {
+        const size_t next = std::min(text.find('\n'), text.size() - 1) + 1;
+        const std::string_view line = text.substr(0, next);
+        std::string_view content = line;
+        while (content.ends_with('\n') || content.ends_with('\r')) content.remove_suffix(1);
+        const std::optional<ReplyLine> read = ReadReplyLine(content);
+        if (read && read->command == reply_commands::kToken && !read->fields.front().empty()) {
+            shown += maskedLine;
+            shown += line.substr(content.size());
+        } else {
+            shown += line;
+        }
+        text.remove_prefix(next);
+    }
+    return shown;
 }
 
 void ShowRefusal(StationContext& ctx, std::string_view reason) {
@@ -93,7 +120,7 @@ std::string ClientServiceUrl(const StationContext& ctx, const std::string& facil
     std::vector<QueryPair> query{{query_keys::kVersion, version},
                                  {query_keys::kFacility, WithoutTrailingBlanks(facilityId)},
                                  {query_keys::kUser, WithoutTrailingBlanks(s.txtNetworkName.text)},
-                                 {query_keys::kToken, WithoutTrailingBlanks(s.txtNetworkAuth.text)},
+                                 {query_keys::kToken, ctx.state.AccessToken},
                                  {query_keys::kPassword, WithoutTrailingBlanks(s.txtNetworkPassword.text)}};
     if (withUpload) query.emplace_back(query_keys::kUpload, upload);
     return ServiceRequestUrl(ctx.settings, scripts::kClientService, query);
@@ -168,7 +195,7 @@ void adlPingServer_Finished(StationContext& ctx, const AsyncProperty& prop) {
             st.OnlineList.fill({});
             if (!HandleCommands(ctx, ReplyLines(text))) return;
         }
-        s.txtNetworkData.text = ClipForDisplay(text, kReplyBoxBytes);
+        s.txtNetworkData.text = ClipForDisplay(ShownReply(text), kReplyBoxBytes);
     } else {
         // The link keeps its state, so the lamp alone would not tell the controller that
         // the polls are failing; the panel says why.

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/contrast.h"
 #include "../support/gui_wait.h"
 
 #include "../support/window_harness.h"
@@ -75,6 +78,27 @@ TEST_F(MainWindowTest, EveryControlAndMenuEntryIsFoundByNameAsItsKindOfWidget) {
     EXPECT_TRUE(h.window.findChild<QAction*>("mnuNATSFDDDisplay")->isCheckable());
     EXPECT_EQ(h.window.findChild<QMenu*>("mnuNATS")->title(), "NATS");
     EXPECT_EQ(h.Find<QPushButton>("Command4")->text(), "SIM");
+}
+
+// Menus and message boxes are windows of their own: they show the console's dark colours
+// too, their text easy to read, and an entry that cannot be used now dimmer but legible.
+TEST_F(MainWindowTest, MenusAndMessageBoxesShowTheConsolesDarkColours) {
+    const auto rgb = [](const QColor& c) { return static_cast<uint32_t>(c.rgb() & 0xFFFFFF); };
+    QMessageBox box(QMessageBox::Information, QStringLiteral("HANDOFF"), QStringLiteral("Handoff accepted"),
+                    QMessageBox::Ok, &h.window);
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"menu bar", h.window.menuBar()}, {"NATS menu", h.window.findChild<QMenu*>("mnuNATS")}, {"message box", &box}};
+    for (auto [what, w] : windows) {
+        SCOPED_TRACE(what);
+        const QPalette p = w->palette();
+        const uint32_t back = rgb(p.color(QPalette::Window));
+        EXPECT_LT(test::RelativeLuminance(back), 0.1);
+        EXPECT_GE(test::ContrastRatio(rgb(p.color(QPalette::WindowText)), back), 7.0);
+        EXPECT_GE(test::ContrastRatio(rgb(p.color(QPalette::ButtonText)), rgb(p.color(QPalette::Button))), 7.0);
+        const uint32_t disabled = rgb(p.color(QPalette::Disabled, QPalette::WindowText));
+        EXPECT_GE(test::ContrastRatio(disabled, back), 2.0);
+        EXPECT_NE(disabled, rgb(p.color(QPalette::WindowText)));
+    }
 }
 
 TEST_F(MainWindowTest, FixedCaptionsOfTheFlightFormAndPanelsAreShown) {

@@ -119,7 +119,7 @@ TEST_F(BetaReportTest, SendsTheReportEncodedAndKeepsItUntilTheHostTakesIt) {
     mnuSkuasBeta_Click(ctx);
     EXPECT_TRUE(s.frameBetaTesters.visible);
     s.txtBetaReport.text = "Tags overlap & flicker\r\nat 100%";
-    s.txtNetworkAuth.text = "tok1";
+    ctx.state.AccessToken = "tok1";
     cmdBetaReportSend_Click(ctx, adl);
     EXPECT_FALSE(s.frameBetaTesters.visible);
     ASSERT_EQ(fakes.downloads.started.size(), 1u);

@@ -27,7 +27,7 @@ struct HandoffTest : test::NetFixture {
         ctx.state.OnlineList[0] = "CORVEL NORTH";
         ctx.state.OnlineList[1] = "SHANWICK TRACK C";
         ctx.state.OnlineList[3] = "SANTA MARIA NORTH";
-        s.txtNetworkAuth.text = "tok&1";
+        ctx.state.AccessToken = "tok&1";
         test::PutSampleFlight(ctx.flights, 0, "TST123");
         test::PutSampleFlight(ctx.flights, 1, "OTHER1");
         OpenFlight(ctx, "TST123");
@@ -123,6 +123,7 @@ TEST_F(HandoffTest, RxokMarksTheFlightTheRequestWasForEvenAfterAnotherIsOpened) 
     EXPECT_EQ(fakes.dialogs.asked[0].title, "Handoff");
     EXPECT_EQ(fakes.dialogs.asked[0].text,
               "TST123 -to-> SHANWICK TRACK C\r\nFlight data was submitted to server and saved in your TQL");
+    EXPECT_EQ(fakes.dialogs.asked[0].icon, DialogIcon::Information) << "a success is no stop";
 
     OpenFlight(ctx, "TST123");
     EXPECT_EQ(s.lblHandoffData.text, "Handoff Sent: SHANWICK TRACK C");

@@ -47,6 +47,21 @@ TEST_F(ServerLinkTest, RequestsCarryEveryValueEncodedAndTheHeldFlightsOnPolls) {
     EXPECT_EQ(poll.find("&ufds=", signOn.size() + 1), std::string::npos);
 }
 
+// The token is the window's, never the screen's: the panel shows a mask, every later request
+// carries the token, and what is typed into the box is not sent.
+TEST_F(ServerLinkTest, TheAccessTokenIsMaskedOnScreenAndCarriedByTheRequests) {
+    SignOn({2026, 12, 4, 10, 0, 0});
+    EXPECT_EQ(s.txtNetworkAuth.text, "********");
+    EXPECT_EQ(s.txtNetworkData.text.find("tok1"), std::string::npos);
+    EXPECT_NE(s.txtNetworkData.text.find("AUTH||********||"), std::string::npos);
+    s.txtNetworkAuth.text = "typed over";
+    TimerServer_Timer(ctx, adl);
+    fakes.clock.local = fakes.clock.local.AddSeconds(61);
+    TimerServer_Timer(ctx, adl);
+    ASSERT_EQ(fakes.downloads.started.size(), 2u);
+    EXPECT_EQ(QueryValue(fakes.downloads.started[1], "auth"), "tok1");
+}
+
 TEST_F(ServerLinkTest, QueryValuesLoseTrailingBlanksOnly) {
     struct Case {
         const char* name;
@@ -130,19 +145,22 @@ TEST_F(ServerLinkTest, RepliesChangeTheLinkAsTheirCommandsSay) {
         const char* name;
         std::string body;
         bool connected;
-        std::string auth;
-        Lines online;     // first entries of OnlineList, then one ""
-        int pings;        // PingCount afterwards
-        std::string box;  // txtNetworkData, "" for the whole decoded reply
+        std::string auth;  // the token held afterwards
+        Lines online;      // first entries of OnlineList, then one ""
+        int pings;         // PingCount afterwards
+        std::string box;   // txtNetworkData, "" for the whole decoded reply
     } cases[] = {
         {"token and controllers on line", "AUTH||tok9||\nLIST||CORVEL NORTH||SHANWICK TRACK C||\n", true, "tok9",
-         {"CORVEL NORTH", "SHANWICK TRACK C"}, 1, ""},
+         {"CORVEL NORTH", "SHANWICK TRACK C"}, 1, "AUTH||********||\r\nLIST||CORVEL NORTH||SHANWICK TRACK C||\r\n"},
         {"LIST without the closing separator drops the last id", "LIST||A||B\n", true, "old", {"A"}, 1, ""},
         {"AUTH alone is ignored, AUTH with an empty field empties the token", "AUTH\nAUTH||\n", true, "", {}, 1, ""},
-        {"last line without a line break is not read", "LIST||A||\nAUTH||tok9||", true, "old", {"A"}, 1, ""},
+        {"last line without a line break is not read", "LIST||A||\nAUTH||tok9||", true, "old", {"A"}, 1,
+         "LIST||A||\r\nAUTH||********||"},
         {"unknown commands and one-field lines", "HELLO||x||\nLIST\n", true, "old", {}, 1, ""},
         {"KILL ends the handling", "AUTH||tok9||\nKILL||\nAUTH||tokX||\n", false, "tok9", {}, 0,
          "KILL CMD RX FM SRVR"},
+        {"token last, without its closing separator", "LIST||A||\nAUTH||tok9||x\n", true, "tok9", {"A"}, 1,
+         "LIST||A||\r\nAUTH||********||\r\n"},
         {"binary bytes", std::string("\x00\xFF\x01||\x7F\n", 7) + "LIST||A\x01||\n", true, "old",
          {"A\x01"}, 1, ""},
         {"no line break in a megabyte", std::string(1 << 20, 'Z'), true, "old", {}, 1,
@@ -153,10 +171,13 @@ TEST_F(ServerLinkTest, RepliesChangeTheLinkAsTheirCommandsSay) {
         ctx.state = WindowState{};
         ctx.state.ConnectTime = fakes.clock.local;
         ctx.state.OnlineList[99] = "STALE";
-        s.txtNetworkAuth.text = "old";
+        ctx.state.AccessToken = "old";
+        s.txtNetworkAuth.text = "********";
         adlPingServer_Finished(ctx, Reply(c.body));
         EXPECT_EQ(ctx.state.ServerConnected, c.connected) << c.name;
-        EXPECT_EQ(s.txtNetworkAuth.text, c.auth) << c.name;
+        EXPECT_EQ(ctx.state.AccessToken, c.auth) << c.name;
+        EXPECT_EQ(s.txtNetworkAuth.text, c.auth.empty() ? "" : "********") << c.name;
+        for (const char* token : {"tok9", "tokX"}) EXPECT_EQ(s.txtNetworkData.text.find(token), std::string::npos) << c.name;
         Lines online(ctx.state.OnlineList.begin(), ctx.state.OnlineList.begin() + c.online.size() + 1);
         Lines expected = c.online;
         expected.push_back("");
@@ -223,7 +244,7 @@ TEST_F(ServerLinkTest, FailedRequestShowsWhyAndOtherwiseOnlyCountsThePing) {
     }
     EXPECT_TRUE(ctx.state.ServerConnected);
     EXPECT_EQ(ctx.state.PingCount, 3);
-    EXPECT_EQ(s.txtNetworkAuth.text, "tok1");
+    EXPECT_EQ(ctx.state.AccessToken, "tok1");
     EXPECT_TRUE(fakes.dialogs.asked.empty());
 
     TimerServer_Timer(ctx, adl);
