@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text.h"
+
 namespace skua {
 
 namespace {
@@ -61,6 +63,14 @@ std::string FormatHHNNSS(const DateTime& t) {
     char buf[12];
     std::snprintf(buf, sizeof buf, "%02d%02d:%02d", t.hour, t.minute, t.second);
     return buf;
+}
+
+std::optional<int> ReadHHNN(std::string_view hhnn) {
+    if (hhnn.size() != 4 || !IsAllDigits(hhnn)) return std::nullopt;
+    const int hours = (hhnn[0] - '0') * 10 + (hhnn[1] - '0');
+    const int minutes = (hhnn[2] - '0') * 10 + (hhnn[3] - '0');
+    if (hours >= 24 || minutes >= 60) return std::nullopt;
+    return hours * 60 + minutes;
 }
 
 int64_t MinuteBoundariesBetween(const DateTime& from, const DateTime& to) {

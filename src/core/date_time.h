@@ -2,7 +2,9 @@
 // Calendar date and time of day to the second, without a time zone: whether a value
 // means local time or UTC depends on where it came from.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace skua {
 
@@ -29,6 +31,9 @@ struct DateTime {
 std::string FormatHHNN(const DateTime& t);
 // "hhnn:ss".
 std::string FormatHHNNSS(const DateTime& t);
+// Minutes of the day of a time of day written "hhnn": four digits, hours 00 to 23 and
+// minutes 00 to 59, nothing else; none for any other text.
+std::optional<int> ReadHHNN(std::string_view hhnn);
 
 // Whole minute boundaries crossed from `from` to `to` (seconds not counted).
 int64_t MinuteBoundariesBetween(const DateTime& from, const DateTime& to);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace skua {
 
@@ -89,6 +90,21 @@ double LeadingNumber(std::string_view text) {
     auto [ptr, ec] = std::from_chars(first, number.data() + number.size(), value);
     if (ec != std::errc() || !std::isfinite(value)) return 0.0;
     return number[0] == '-' ? -value : value;
+}
+
+std::string PaddedNumber(std::string_view stored, int digits) {
+    // Above this a value is no stored time, level or Mach; it is shown as typed.
+    constexpr double kLargestPaddedValue = 1e15;
+    const double value = LeadingNumber(stored);
+    if (IsNumeric(stored) && std::fabs(value) < kLargestPaddedValue) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%0*lld", digits + (value < 0 ? 1 : 0), std::llround(value));
+        return buf;
+    }
+    std::string shown;
+    for (char c : stored)
+        if (c != ' ') shown += c;
+    return shown;
 }
 
 bool IsNumeric(std::string_view text) {

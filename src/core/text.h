@@ -17,6 +17,10 @@ double LeadingNumber(std::string_view text);
 
 // True when the whole text (after blanks) is one number, as a spreadsheet would accept it.
 bool IsNumeric(std::string_view text);
+// A stored number as the lists show it: rounded to a whole number and padded with leading
+// zeros to `digits` ("35" gives "035"); a text that is no number (or a huge one) as stored,
+// without its blanks, so the controller sees what was typed instead of an invented value.
+std::string PaddedNumber(std::string_view stored, int digits);
 // True for the digits 0 to 9, whatever the locale.
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // True when the text is one or more of the digits 0 to 9 and nothing else.

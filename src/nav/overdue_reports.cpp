@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "core/text.h"
-
 namespace skua {
 
 namespace {
@@ -11,22 +9,13 @@ namespace {
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kLatestPastMinutes = 12 * 60;
 
-// Minutes of the day of a four-digit "hhnn" time; none for anything else.
-std::optional<int> EstimateMinutes(const std::string& hhnn) {
-    if (hhnn.size() != 4 || !IsAllDigits(hhnn)) return std::nullopt;
-    const int hours = (hhnn[0] - '0') * 10 + (hhnn[1] - '0');
-    const int minutes = (hhnn[2] - '0') * 10 + (hhnn[3] - '0');
-    if (hours >= 24 || minutes >= 60) return std::nullopt;
-    return hours * 60 + minutes;
-}
-
 }  // namespace
 
 bool IsOverdue(const FlightSlot& f, const DateTime& utc, int marginMinutes) {
     if (f.Flightnum.empty() || (f.HandoffState != HandoffState::Own && f.HandoffState != HandoffState::Accepted))
         return false;
     if (f.Inbound || f.WPT2.empty()) return false;
-    const std::optional<int> estimate = EstimateMinutes(f.WPT2Z);
+    const std::optional<int> estimate = ReadHHNN(f.WPT2Z);
     if (!estimate) return false;
     const int past = ((utc.hour * 60 + utc.minute - *estimate) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
     return past >= marginMinutes && past <= kLatestPastMinutes;

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "core/zulu.h"
 #include "flight_event.h"
+#include "form_checks.h"
 #include "form_fields.h"
 #include "form_notice.h"
 #include "nav/dme.h"
@@ -42,6 +43,7 @@ void cmdNewFlightPlan_Click(StationContext& ctx, WaypointResolver& resolver) {
         ShowFormNotice(ctx, "UNABLE DUPLICATE ENTRY: " + ctx.flights[*taken].Flightnum);
         return;
     }
+    if (!TimeBoxesHoldTimes(s, ctx.history)) return;
     ctx.state.EntryMode = EntryMode::None;
     const std::optional<int> slot = ctx.flights.FirstFreeSlot();
     if (!slot) {
@@ -69,6 +71,7 @@ void cmdNewFlightPlan_Click(StationContext& ctx, WaypointResolver& resolver) {
     f.EastWest = s.opt1West.value != 0 ? Direction::West : Direction::East;
 
     RecordFlightEvent(ctx, ClearanceLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f));
+    CheckLevelAndMach(f, ctx.history);
 }
 
 }  // namespace skua

@@ -1,6 +1,7 @@
 // The flight form's commands that need no fix lookup: opening it for a new flight,
 // closing it, and the caption-label shortcuts.
 #include "clearance_entry.h"
+#include "form_checks.h"
 #include "form_fields.h"
 #include "form_notice.h"
 #include "core/view_area.h"
@@ -27,6 +28,7 @@ void cmdNew_Click(StationContext& ctx) {
     ctx.flights.ClearSlot(*slot);
 
     s.lblFrame1.text = " NEW / OCEANIC ";
+    UnmarkTimeBoxes(s);
     for (Control* box : {&s.txtFlightnum, &s.txtWPT1, &s.txtWPT1Z, &s.txtFL, &s.txtMach, &s.txtWPT2, &s.txtWPT2Z,
                          &s.txtWPT3, &s.txtOrigDest, &s.txtTrack, &s.txtSELCAL, &s.txtFplan, &s.txtNotes, &s.txtEQPT})
         box->text = "";

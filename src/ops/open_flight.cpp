@@ -1,5 +1,6 @@
 #include "open_flight.h"
 
+#include "form_checks.h"
 #include "form_fields.h"
 #include "handoff_record.h"
 
@@ -21,6 +22,7 @@ void ShowFlight(StationContext& ctx, int slot) {
 
     for (Control* box : {&s.txtWPT1, &s.txtWPT1Z, &s.txtFL, &s.txtMach, &s.txtWPT2, &s.txtWPT2Z, &s.txtWPT3})
         box->text = "";
+    UnmarkTimeBoxes(s);
     s.lblWPT1.text = f.WPT1;
     s.lblWPT1Z.text = f.WPT1Z;
     s.lblFL.text = f.FL;

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/zulu.h"
 #include "flight_event.h"
+#include "form_checks.h"
 #include "form_fields.h"
 #include "nav/estimate.h"
 
@@ -51,6 +52,7 @@ std::string ReportLine(const std::string& zulu, const FlightSlot& f) {
 }
 
 void cmdPositionReport_Click(StationContext& ctx, WaypointResolver& resolver) {
+    if (!TimeBoxesHoldTimes(ctx.screen, ctx.history)) return;
     ctx.state.EntryMode = EntryMode::None;
     const std::optional<int> slot = ReportedSlot(ctx.state, ctx.flights, ctx.screen.txtFlightnum);
     if (!slot) {
@@ -60,11 +62,16 @@ void cmdPositionReport_Click(StationContext& ctx, WaypointResolver& resolver) {
         return;
     }
     FlightSlot& f = ctx.flights[*slot];
+    const std::string nextPoint = f.WPT2;
     ApplyReport(ctx.screen, f);
+    // The estimate belongs to the next point: a report that moves the flight on to another
+    // without a typed estimate has it worked out afresh.
+    if (f.WPT2 != nextPoint && ctx.screen.txtWPT2Z.text.empty()) f.WPT2Z.clear();
     if (f.WPT2Z.empty())
         f.WPT2Z = EstimateZulu(resolver, ctx.ports.clock, f.WPT1, f.WPT1Z, f.WPT2, f.FL, f.Mach);
 
     RecordFlightEvent(ctx, ReportLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f));
+    CheckLevelAndMach(f, ctx.history);
 }
 
 }  // namespace skua

@@ -2,7 +2,8 @@
 // The position report: a flight opened in the flight form reports over a point. Each route
 // box the controller typed into replaces its field, a lone "/" clears it, an empty box
 // leaves it; the descriptive fields are always taken from the form. A flight left without
-// an estimate for its next point gets a fresh one.
+// an estimate for its next point, or moved on to another next point without a typed
+// estimate, gets a fresh one. Times that are no time of day keep the form open.
 #include <string>
 #include <string_view>
 

@@ -1,18 +1,8 @@
 #include "list_columns.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "core/text.h"
 
 namespace skua {
-
-namespace {
-
-// Above this a value is no stored time, level or Mach; it is shown as typed.
-constexpr double kLargestPaddedValue = 1e15;
-
-}  // namespace
 
 bool IsMissingValue(std::string_view stored) { return stored.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -34,15 +24,7 @@ void AppendNumberColumn(std::string& line, std::string_view prefix, std::string_
         return;
     }
     line += prefix;
-    const double value = LeadingNumber(stored);
-    if (IsNumeric(stored) && std::fabs(value) < kLargestPaddedValue) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%0*lld", digits + (value < 0 ? 1 : 0), std::llround(value));
-        line += buf;
-        return;
-    }
-    for (char c : stored)
-        if (c != ' ') line += c;
+    line += PaddedNumber(stored, digits);
 }
 
 void AppendRouteColumns(std::string& line, const FlightSlot& f) {

@@ -22,9 +22,8 @@ const std::string& ShownTime(const FlightSlot& f);
 void AppendTextColumn(std::string& line, std::string_view text, int width);
 
 // A stored number with `digits` digits and leading zeros ("930" gives "0930"), after
-// `prefix`; a run of (prefix + digits) "-" when the text is empty or blank. A text that is
-// not a number is shown as stored (without blanks, so the words of the line stay in
-// place): the controller sees what was typed instead of an invented value.
+// `prefix`, as PaddedNumber shows it; a run of (prefix + digits) "-" when the text is empty
+// or blank.
 void AppendNumberColumn(std::string& line, std::string_view prefix, std::string_view stored, int digits);
 
 // The route columns of a flight, two blanks apart: shown point (5), its time (4), "F" and

@@ -149,7 +149,7 @@ TEST_F(ClearanceEntryTest, FieldsAndTheEstimate) {
 TEST_F(ClearanceEntryTest, CleanUpsOfTheTypedText) {
     TypeClearance("tst1");
     s.txtWPT1.text = "abcdefg";
-    s.txtWPT1Z.text = "1230Z9";
+    s.txtWPT1Z.text = "1230";
     s.txtWPT2.text = "cymon";
     s.txtWPT2Z.text = "1300";
     s.txtWPT3.text = "abc";
@@ -161,7 +161,7 @@ TEST_F(ClearanceEntryTest, CleanUpsOfTheTypedText) {
     const FlightSlot* f = Stored("TST1");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->WPT1, "ABCDE");
-    EXPECT_EQ(f->WPT1Z, "1230Z");
+    EXPECT_EQ(f->WPT1Z, "1230");
     EXPECT_EQ(f->WPT2, "CYMON");
     EXPECT_EQ(f->WPT3, "abc");
     EXPECT_EQ(f->OrigDest, "EGLLKJFKX");

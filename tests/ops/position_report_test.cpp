@@ -28,6 +28,7 @@ TEST_F(PositionReportTest, EachBoxFollowsItsFieldsRule) {
         const char* typed;
         Field field;
         const char* expected;
+        const char* estimate = nullptr;  // the next point's estimate afterwards, when it changes
     } cases[] = {
         {"empty box keeps the point", &ScreenModel::txtWPT1, "", &FlightSlot::WPT1, "5020"},
         {"slash clears the point", &ScreenModel::txtWPT1, "/", &FlightSlot::WPT1, ""},
@@ -35,14 +36,14 @@ TEST_F(PositionReportTest, EachBoxFollowsItsFieldsRule) {
         {"point: a coordinate whole, canonical", &ScreenModel::txtWPT1, "5530n02000w", &FlightSlot::WPT1, "5530/20"},
         {"only a lone slash clears", &ScreenModel::txtWPT1, " /", &FlightSlot::WPT1, " /"},
         {"time over the point", &ScreenModel::txtWPT1Z, "1302", &FlightSlot::WPT1Z, "1302"},
-        {"time: 5 characters", &ScreenModel::txtWPT1Z, "130299", &FlightSlot::WPT1Z, "13029"},
+        {"a time that is no time of day is not stored", &ScreenModel::txtWPT1Z, "130299", &FlightSlot::WPT1Z, "1230"},
         {"slash clears the time", &ScreenModel::txtWPT1Z, "/", &FlightSlot::WPT1Z, ""},
-        {"next point upper case", &ScreenModel::txtWPT2, "dogal", &FlightSlot::WPT2, "DOGAL"},
-        {"slash clears the next point", &ScreenModel::txtWPT2, "/", &FlightSlot::WPT2, ""},
+        {"next point upper case", &ScreenModel::txtWPT2, "dogal", &FlightSlot::WPT2, "DOGAL", "1309"},
+        {"slash clears the next point", &ScreenModel::txtWPT2, "/", &FlightSlot::WPT2, "", ""},
         {"estimate as typed", &ScreenModel::txtWPT2Z, "1322", &FlightSlot::WPT2Z, "1322"},
         {"point after as typed", &ScreenModel::txtWPT3, "abc", &FlightSlot::WPT3, "abc"},
         {"point after canonical", &ScreenModel::txtWPT3, "55N030W", &FlightSlot::WPT3, "5530"},
-        {"next point canonical", &ScreenModel::txtWPT2, "5530N", &FlightSlot::WPT2, "5530"},
+        {"next point canonical", &ScreenModel::txtWPT2, "5530N", &FlightSlot::WPT2, "5530", "1330"},
         {"slash clears the point after", &ScreenModel::txtWPT3, "/", &FlightSlot::WPT3, ""},
         {"level trimmed, 3 characters", &ScreenModel::txtFL, " 3700 ", &FlightSlot::FL, "370"},
         {"slash clears the level", &ScreenModel::txtFL, "/", &FlightSlot::FL, ""},
@@ -66,6 +67,7 @@ TEST_F(PositionReportTest, EachBoxFollowsItsFieldsRule) {
         (s.*c.box).text = c.typed;
         FlightSlot expected = ctx.flights[3];
         expected.*c.field = c.expected;
+        if (c.estimate) expected.WPT2Z = c.estimate;
 
         cmdPositionReport_Click(ctx, resolver);
         EXPECT_EQ(test::StoredFields(ctx.flights[3]), test::StoredFields(expected)) << c.name;
@@ -87,30 +89,45 @@ TEST_F(PositionReportTest, NothingTypedWritesTheUnchangedRouteAndShowsTheList) {
     EXPECT_EQ(ctx.showAfter, ShowAfter::MainList);
 }
 
-TEST_F(PositionReportTest, MovingOnePointAlongKeepsTheOldEstimateUnlessClearedOrTyped) {
+// The estimate belongs to the next point: moved on to another one (by the shortcut or a typed
+// point) without a typed estimate, the flight gets a fresh one; kept on the same next point,
+// it keeps its estimate.
+TEST_F(PositionReportTest, AnotherNextPointGetsItsOwnEstimateUnlessOneIsTyped) {
     struct Case {
         const char* name;
+        void (*type)(ScreenModel&);
         const char* typedEstimate;
+        const char* nextPoint;
         const char* expectedEstimate;
     } cases[] = {
-        {"estimate box empty: old estimate kept", "", "1319"},
-        {"estimate cleared: fresh estimate for the new next point", "/", "1408"},
-        {"estimate typed", "1410", "1410"},
+        {"shortcut, estimate box empty: fresh estimate", [](ScreenModel&) {}, "", "5040", "1408"},
+        {"shortcut, estimate cleared: fresh estimate", [](ScreenModel&) {}, "/", "5040", "1408"},
+        {"shortcut, estimate typed", [](ScreenModel&) {}, "1410", "5040", "1410"},
+        {"same next point: estimate kept", [](ScreenModel& s) { s.txtWPT1.text = s.txtWPT2.text = ""; }, "", "5030",
+         "1319"},
+        {"same next point typed in another notation: estimate kept",
+         [](ScreenModel& s) {
+             s.txtWPT1.text = "";
+             s.txtWPT2.text = "50N030W";
+         },
+         "", "5030", "1319"},
+        {"over 5030, then another next point typed: fresh estimate", [](ScreenModel& s) { s.txtWPT2.text = "5050"; },
+         "", "5050", "1457"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Put(3, "ABC123");
         OpenFlight(ctx, "ABC123");
         lblWPT1Z_Click(ctx);
+        c.type(s);
         s.txtWPT1Z.text = "1319";
         s.txtWPT2Z.text = c.typedEstimate;
         cmdPositionReport_Click(ctx, resolver);
 
         const FlightSlot& f = ctx.flights[3];
-        EXPECT_EQ(f.WPT1, "5030") << c.name;
-        EXPECT_EQ(f.WPT1Z, "1319") << c.name;
-        EXPECT_EQ(f.WPT2, "5040") << c.name;
-        EXPECT_EQ(f.WPT2Z, c.expectedEstimate) << c.name;
-        EXPECT_EQ(f.WPT3, "5040") << c.name;
+        EXPECT_EQ(f.WPT1Z, "1319");
+        EXPECT_EQ(f.WPT2, c.nextPoint);
+        EXPECT_EQ(f.WPT2Z, c.expectedEstimate);
     }
 }
 
