@@ -13,6 +13,21 @@ struct WorkstationTest : ::testing::Test {
     test::TempFolder folder;
     test::FakePorts fakes;
     Workstation ws{fakes.ports(), folder.path()};
+
+    // DAL45 and VIR3 at FL350 on 5020 to 5030, one minute in trail (7.8 NM): in conflict
+    // from the first probe run, not yet placed.
+    void PutTwoInTrail() {
+        for (int slot : {2, 6}) {
+            FlightSlot& f = ws.flights()[slot];
+            f.Flightnum = slot == 2 ? "DAL45" : "VIR3";
+            f.WPT1 = "5020";
+            f.WPT1Z = slot == 2 ? "1400" : "1401";
+            f.WPT2 = "5030";
+            f.FL = "350";
+            f.Mach = "82";
+            f.PosLat = f.PosLon = f.Course = kNoValue;
+        }
+    }
 };
 
 TEST_F(WorkstationTest, FirstStartWritesVersionLineThenNewSessionLines) {
@@ -76,16 +91,7 @@ TEST_F(WorkstationTest, TickColoursTransfersAndCommandFrameWhileSomethingWaits) 
 
 TEST_F(WorkstationTest, TickMovesFlightsEverySecondAndProbesAtMultiplesOfTwelve) {
     ws.Form_Load();
-    for (int slot : {2, 6}) {
-        FlightSlot& f = ws.flights()[slot];
-        f.Flightnum = slot == 2 ? "DAL45" : "VIR3";
-        f.WPT1 = "5020";
-        f.WPT1Z = slot == 2 ? "1400" : "1401";  // one minute in trail: 7.8 NM
-        f.WPT2 = "5030";
-        f.FL = "350";
-        f.Mach = "82";
-        f.PosLat = f.PosLon = f.Course = kNoValue;
-    }
+    PutTwoInTrail();
     fakes.clock.local = {2026, 12, 4, 14, 15, 11};
     ws.Timer1_Timer();
     EXPECT_NEAR(ws.flights()[2].Course, 273.8, 0.05);
@@ -111,15 +117,7 @@ TEST_F(WorkstationTest, TickMovesFlightsEverySecondAndProbesAtMultiplesOfTwelve)
 // that changes no count leaves the lists alone.
 TEST_F(WorkstationTest, AConflictStartingOrEndingMarksTheListsAtOnce) {
     ws.Form_Load();
-    for (int slot : {2, 6}) {
-        FlightSlot& f = ws.flights()[slot];
-        f.Flightnum = slot == 2 ? "DAL45" : "VIR3";
-        f.WPT1 = "5020";
-        f.WPT1Z = slot == 2 ? "1400" : "1401";  // one minute in trail: 7.8 NM
-        f.WPT2 = "5030";
-        f.FL = "350";
-        f.Mach = "82";
-    }
+    PutTwoInTrail();
     ScreenModel& s = ws.screen();
     ws.Click("cmdViewAlpha");
     ws.Click("cmdList");
