@@ -16,8 +16,8 @@ void cmdBetaReportSend_Click(StationContext& ctx, ctl_AsyncDownload& adlBetaRepo
     ScreenModel& s = ctx.screen;
     s.frameBetaTesters.visible = false;
     const std::string report = VersionText() + " " + s.txtBetaReport.text;
-    adlBetaReport.Download(ServiceRequestUrl(ctx.settings, scripts::kBetaReport,
-                                             {{query_keys::kReport, report}, {query_keys::kToken, ctx.state.AccessToken}}));
+    adlBetaReport.Download(ServiceRequestUrl(
+        ctx.settings, scripts::kBetaReport, {{query_keys::kReport, report}, {query_keys::kToken, ctx.state.AccessToken}}));
     ctx.ports.dialogs.Ask({"Beta report was submitted", "Thank You!", DialogButtons::Ok, DialogIcon::None});
 }
 

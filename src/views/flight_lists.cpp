@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/text.h"
 #include "core/zulu.h"
@@ -141,13 +142,20 @@ void cmdViewAlpha_Click(StationContext& ctx) {
 }
 
 void RefreshFlaggedLists(StationContext& ctx) {
-    const auto rebuild = [&](ListControl& list, std::vector<std::string> lines) {
+    const auto rebuild = [&](ListControl& list, ListBuilder build) {
+        const std::optional<ListedFlight> chosen = list.CurrentFlight();
         const int current = list.current;
-        list.SetLines(std::move(lines));
-        list.SetCurrent(current);
+        FillList(list, ctx.flights, build);
+        // The current line stays on its flight; a line naming no flight stays in its place.
+        int kept = chosen ? -1 : current;
+        for (int i = 0; chosen && i < static_cast<int>(list.flights.size()); ++i) {
+            const std::optional<ListedFlight>& row = list.flights[i];
+            if (row && row->slot == chosen->slot && row->callsign == chosen->callsign) kept = i;
+        }
+        list.SetCurrent(kept);
     };
-    rebuild(ctx.screen.List1, MainListLines(ctx.flights));
-    rebuild(ctx.screen.List1Alpha, AlphaListLines(ctx.flights));
+    rebuild(ctx.screen.List1, MainListLines);
+    rebuild(ctx.screen.List1Alpha, AlphaListLines);
 }
 
 void RefreshTimeList(StationContext& ctx) {

@@ -177,7 +177,8 @@ TEST_F(ServerLinkTest, RepliesChangeTheLinkAsTheirCommandsSay) {
         EXPECT_EQ(ctx.state.ServerConnected, c.connected) << c.name;
         EXPECT_EQ(ctx.state.AccessToken, c.auth) << c.name;
         EXPECT_EQ(s.txtNetworkAuth.text, c.auth.empty() ? "" : "********") << c.name;
-        for (const char* token : {"tok9", "tokX"}) EXPECT_EQ(s.txtNetworkData.text.find(token), std::string::npos) << c.name;
+        for (const char* token : {"tok9", "tokX"})
+            EXPECT_EQ(s.txtNetworkData.text.find(token), std::string::npos) << c.name;
         Lines online(ctx.state.OnlineList.begin(), ctx.state.OnlineList.begin() + c.online.size() + 1);
         Lines expected = c.online;
         expected.push_back("");
