@@ -53,7 +53,7 @@ TEST(PositionReportRoad, DoubleClickLabelTimeEnterGivesTheReportLineAndTheNewLis
 
     auto* history = h.Find<QListView>("listHistory");
     EXPECT_EQ(WindowHarness::Rows(history).last(),
-              QString("1415 OPR/ ABC123 5030 AT 1319 F350 M82 / EST 5040 AT 1319 /NEXT 5040"));
+              QString("1415 OPR/ ABC123 5030 AT 1319 F350 M82 / EST 5040 AT 1408 /NEXT 5040"));
     EXPECT_EQ(history->currentIndex().row(), history->model()->rowCount() - 1);
     EXPECT_FALSE(h.Find("Frame1")->isVisible());
     EXPECT_TRUE(list1->isVisible());

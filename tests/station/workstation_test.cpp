@@ -121,8 +121,8 @@ TEST_F(WorkstationTest, AConflictStartingOrEndingMarksTheListsAtOnce) {
     ScreenModel& s = ws.screen();
     ws.Click("cmdViewAlpha");
     ws.Click("cmdList");
-    s.List1.SetCurrent(2);
-    s.List1Alpha.SetCurrent(1);
+    s.List1.SetCurrent(2);  // VIR3, behind DAL45 at F350
+    s.List1Alpha.SetCurrent(2);
     const auto marked = [](const ListControl& list) {
         int count = 0;
         for (const std::string& line : list.lines) count += line.find("«") != std::string::npos;
@@ -137,8 +137,9 @@ TEST_F(WorkstationTest, AConflictStartingOrEndingMarksTheListsAtOnce) {
         ws.Timer1_Timer();
         EXPECT_EQ(marked(s.List1), expected);
         EXPECT_EQ(marked(s.List1Alpha), expected);
-        EXPECT_EQ(s.List1.current, 2);
-        EXPECT_EQ(s.List1Alpha.current, 1);
+        ASSERT_TRUE(s.List1.CurrentFlight() && s.List1Alpha.CurrentFlight());
+        EXPECT_EQ(s.List1.CurrentFlight()->callsign, "VIR3") << "the current line stays on its flight";
+        EXPECT_EQ(s.List1Alpha.CurrentFlight()->callsign, "VIR3");
         if (second == 24) {
             EXPECT_EQ(s.List1.revision, revision) << "rebuilt with nothing changed";
         }
