@@ -4,12 +4,12 @@
 // --traffic puts FLIGHTS sample flights along ten NAT tracks (every twelfth overdue at its
 // next point), with the track message loaded and its overlay on. The buttons, given by name, are clicked in order before the
 // picture is taken, e.g. "Command4 cmdNewFlightPlan cmdList" enters one practice flight and
-// shows the main list, "cmdMap" shows the plot; BOX=TEXT types TEXT into the text box of
-// that name as keys ("cmdNew txtTrack=C"). The working folder (log, session file) is a
+// shows the main list, "cmdMap" shows the plot; BOX=TEXT types TEXT into the control of
+// that name as keys ("cmdNew txtTrack=C", or "cmdMap picPlot=+++" for the plot three
+// steps zoomed in). The working folder (log, session file) is a
 // temporary folder, removed at the end, so a picture leaves nothing behind.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,9 +78,9 @@ int main(int argc, char* argv[]) {
     for (; next < argc; ++next) {
         const QString argument = QString::fromLocal8Bit(argv[next]);
         if (const qsizetype equals = argument.indexOf(QLatin1Char('=')); equals > 0) {
-            auto* box = window.findChild<QLineEdit*>(argument.left(equals));
+            auto* box = window.findChild<QWidget*>(argument.left(equals));
             if (!box) {
-                std::fprintf(stderr, "no text box %s\n", argv[next]);
+                std::fprintf(stderr, "no control %s\n", argv[next]);
                 return 2;
             }
             QTest::keyClicks(box, argument.mid(equals + 1));
