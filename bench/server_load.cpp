@@ -119,7 +119,7 @@ public:
             const std::string port = std::to_string(m_port);
             std::vector<const char*> args{m_binary.c_str(), "serve",        "--port",         port.c_str(),
                                           "--database",     m_database.c_str(), "--instance", m_instance.c_str(),
-                                          "--token-rate",   "1000",         "--handoff-rate", "1000"};
+                                          "--token-rate",   "1000",         "--handoff-rate", "1000", "--create"};
             if (!m_feed.empty()) {
                 args.push_back("--feed");
                 args.push_back(m_feed.c_str());

@@ -17,12 +17,15 @@ constexpr const char* kUsage =
     "                    [--token-rate 10]   (requests a second per access token)\n"
     "                    [--handoff-rate 1]  (handoffs a second per controller, bursts of five times that)\n"
     "                    [--instance HOST:PORT]  (this instance's name among those sharing a database)\n"
+    "                    [--trusted-proxy ADDRESS]...  (a balancer sending PROXY protocol headers)\n"
+    "                    [--create]  (a missing or empty SQLite file becomes a new database)\n"
     "      --database: a SQLite file, or postgresql://user@host:port/dbname shared by several instances\n"
     "      (never a password in the URI: PGPASSWORD or ~/.pgpass)\n"
     "  skua-server add-controller NAME [--database skua-server.db] [--keep-existing]\n"
     "      (the password is read from standard input)\n"
-    "  skua-server kill FACILITY [--database skua-server.db]\n"
-    "      (ends the rights of the controller signed on at FACILITY at once)\n"
+    "  skua-server kill FACILITY [--database skua-server.db] [--ban-minutes 10]\n"
+    "      (ends the rights of the controller signed on at FACILITY at once; they may not sign on\n"
+    "      there again for the minutes given)\n"
     "  skua-server --help | --version\n";
 
 }  // namespace
@@ -40,8 +43,9 @@ int main(int argc, char** argv) {
     }
     const auto line =
         ParseCommandLine(args, {"address", "port", "database", "feed", "cert", "key", "newest-version", "token-rate",
-                                 "handoff-rate", "instance", "feed-refresh"},
-                         {"keep-existing"});
+                                 "handoff-rate", "instance", "feed-refresh", "trusted-proxy",
+                                 "ban-minutes"},
+                         {"keep-existing", "create"});
     if (!line) {
         std::fprintf(stderr, "skua-server: %s\n%s", line.reason().c_str(), kUsage);
         return 2;

@@ -61,8 +61,9 @@ int AddControllerCommand(const CommandLine& line) {
         }
         const std::string hash = HashPassword(password, HashCost::Interactive);
         Transaction tx = db->Begin(Durability::Full);
-        PutController(tx, name, hash, std::time(nullptr));
+        const int ended = PutController(tx, name, hash, std::time(nullptr));
         tx.Commit();
+        if (ended > 0) std::printf("%d sign-on(s) of %s ended\n", ended, name.c_str());
     } catch (const StoreError& e) {
         std::fprintf(stderr, "skua-server: %s\n", e.what());
         return 1;

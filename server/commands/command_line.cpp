@@ -7,6 +7,12 @@ std::string CommandLine::Option(const std::string& name, const std::string& fall
     return it == options.end() ? fallback : it->second;
 }
 
+std::vector<std::string> CommandLine::Values(const std::string& name) const {
+    std::vector<std::string> values;
+    for (auto [it, end] = repeated.equal_range(name); it != end; ++it) values.push_back(it->second);
+    return values;
+}
+
 Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
                                      const std::set<std::string>& flagOptions) {
     CommandLine line;
@@ -21,6 +27,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args, const
             line.flags.insert(name);
         } else if (valueOptions.contains(name) && i + 1 < args.size()) {
             line.options[name] = args[++i];
+            line.repeated.emplace(name, args[i]);
         } else {
             return Failure{valueOptions.contains(name) ? "option " + arg + " needs a value" : "unknown option " + arg};
         }

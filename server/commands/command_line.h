@@ -13,10 +13,13 @@ namespace skua::server {
 struct CommandLine {
     std::string command;
     std::vector<std::string> operands;
-    std::map<std::string, std::string> options;  // without the leading "--"
+    std::map<std::string, std::string> options;  // without the leading "--"; the last value given
+    std::multimap<std::string, std::string> repeated;  // every value of every option, in order
     std::set<std::string> flags;
 
     std::string Option(const std::string& name, const std::string& fallback) const;
+    // Every value of an option that may be given more than once.
+    std::vector<std::string> Values(const std::string& name) const;
 };
 
 // `valueOptions` take a value; `flagOptions` stand alone. The reason for an unknown option

@@ -87,6 +87,7 @@ Result<ServeSettings> ReadServeSettings(const CommandLine& line) {
         return Failure{"--feed-refresh needs a whole number of seconds, " +
                        std::to_string(kShortestFeedRefresh.count()) + " or more"};
     settings.feedRefresh = std::chrono::seconds(static_cast<int>(*refresh));
+    for (const std::string& proxy : line.Values("trusted-proxy")) options.trustedProxies.push_back(proxy);
     return settings;
 }
 
@@ -123,8 +124,12 @@ int ServeCommand(const CommandLine& line) {
         tls = std::move(loaded).value();
     }
 
+    const std::string databasePath = line.Option("database", kDefaultDatabase);
+    if (const Status present = CheckDatabasePresent(databasePath, line.flags.contains("create")); !present) {
+        std::fprintf(stderr, "skua-server: %s\n", present.reason().c_str());
+        return 1;
+    }
     try {
-        const std::string databasePath = line.Option("database", kDefaultDatabase);
         const std::unique_ptr<Database> db = Database::Open(databasePath);
         std::unique_ptr<FeedSource> feed;
         if (const std::string location = line.Option("feed", ""); !location.empty()) {
@@ -142,7 +147,8 @@ int ServeCommand(const CommandLine& line) {
         host.RecoverAfterRestart();
 
         HttpServer server(
-            options, [&host](const Request& request) { return host.Handle(request); }, tls.get());
+            options, [&host](const Request& request) { return host.Handle(request); }, tls.get(),
+            [&host](std::string_view headStart, const std::string&) { return host.CheckLargeHead(headStart); });
         if (const Status started = server.Start(); !started) {
             log(started.reason());
             return 1;

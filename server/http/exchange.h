@@ -1,7 +1,9 @@
 #pragma once
 // One request and its answer as the host's services see them, free of sockets.
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace skua::server {
 
@@ -9,6 +11,9 @@ struct Request {
     std::string path;         // "/Corvel/cgi-php/clientservice.php"
     std::string query;        // after "?", still percent-encoded
     std::string peerAddress;  // numeric address of the workstation
+    // The address as the host's limits count it: the same, but an IPv6 address by its /64
+    // (one subscriber's share).
+    std::string client;
 };
 
 struct Response {
@@ -19,8 +24,14 @@ struct Response {
     // whether the workstation read the whole reply: true only when it closed its end in
     // an orderly way; false on a reset, a time-out, a failed write or a host shutdown.
     std::function<void(bool delivered)> onDelivered;
+    // The connection is closed after the reply (a refusal that should hold nothing).
+    bool close = false;
 };
 
 using RequestHandler = std::function<Response(const Request&)>;
+
+// Looks at the start of a request head that has grown large (a poll's upload) before the
+// rest is read: a refusal, or nothing to read on. `client` as in Request.
+using LargeHeadCheck = std::function<std::optional<Response>(std::string_view headStart, const std::string& client)>;
 
 }  // namespace skua::server

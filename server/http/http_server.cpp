@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <algorithm>
 #include <system_error>
 
 #include <arpa/inet.h>
@@ -14,6 +15,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "http/client_address.h"
+#include "http/proxy_header.h"
 #include "http/request_head.h"
 #include "http/stream.h"
 #include "protocol/reply.h"
@@ -21,14 +24,17 @@
 namespace skua::server {
 
 struct HttpServer::Connection {
-    std::string address;
+    std::string address;  // the client's numeric address (behind a balancer, as its header names it)
+    std::string client;   // as the limits count it (CountedAddress)
     std::atomic<bool> finished{false};
+    bool viaProxy = false;
     // Under the server's mutex:
     int fd = -1;  // -1 once closed
     bool settling = false;
     bool awaitingRequest = true;  // TLS handshake, keep-alive wait or a head still arriving
     std::chrono::steady_clock::time_point awaitingSince = std::chrono::steady_clock::now();
-    bool evicted = false;  // ended to make room, and no longer counted in the pool
+    bool admitted = false;  // counted in the pool under `client`
+    bool evicted = false;   // ended to make room, and no longer counted in the pool
     // Owned by the connection's thread:
     std::size_t headBytesHeld = 0;  // of the large-head budget
     std::thread thread;
@@ -84,6 +90,31 @@ void SetNonBlocking(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
 }
 
+// A refusal given before the request has arrived whole: the reply, then the host's end
+// closed and what the client still sends thrown away for a moment (a bounded time and
+// amount, into a scrap buffer), so that the close does not reset the connection before
+// the client has read the reply.
+void RefuseMidRequest(Stream& stream, const Response& refusal, std::chrono::milliseconds timeout) {
+    if (!stream.WriteAll(ResponseBytes(refusal, true), Clock::now() + timeout)) return;
+    stream.ShutdownWrite(Clock::now() + timeout);
+    char scrap[4096];
+    const Deadline deadline = Clock::now() + std::chrono::seconds(1);
+    for (std::size_t drained = 0; drained < (1u << 20);) {
+        const std::optional<std::size_t> n = stream.Read(scrap, sizeof scrap, deadline);
+        if (!n || *n == 0) return;
+        drained += *n;
+    }
+}
+
+// The canonical numeric form of an address (as PeerAddress gives it), or "" when none.
+std::string CanonicalAddress(const std::string& address) {
+    unsigned char bytes[sizeof(in6_addr)];
+    char text[INET6_ADDRSTRLEN] = {};
+    if (::inet_pton(AF_INET, address.c_str(), bytes) == 1) return ::inet_ntop(AF_INET, bytes, text, sizeof text);
+    if (::inet_pton(AF_INET6, address.c_str(), bytes) == 1) return ::inet_ntop(AF_INET6, bytes, text, sizeof text);
+    return "";
+}
+
 // After a handoff reply: the workstation read it all if it closes its end in order.
 bool PeerClosedInOrder(Stream& stream, Deadline deadline) {
     char scrap[4096];
@@ -98,14 +129,20 @@ bool PeerClosedInOrder(Stream& stream, Deadline deadline) {
 
 }  // namespace
 
-HttpServer::HttpServer(ServerOptions options, RequestHandler handler, TlsContext* tls)
-    : m_options(std::move(options)), m_handler(std::move(handler)), m_tls(tls) {}
+HttpServer::HttpServer(ServerOptions options, RequestHandler handler, TlsContext* tls, LargeHeadCheck largeHeads)
+    : m_options(std::move(options)), m_handler(std::move(handler)), m_tls(tls), m_largeHeads(std::move(largeHeads)) {}
 
 HttpServer::~HttpServer() {
     Stop();
 }
 
 Status HttpServer::Start() {
+    m_trustedProxies.clear();
+    for (const std::string& proxy : m_options.trustedProxies) {
+        const std::string canonical = CanonicalAddress(proxy);
+        if (canonical.empty()) return Failure{"Trusted proxy " + proxy + " is not a numeric address"};
+        m_trustedProxies.push_back(canonical);
+    }
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -168,17 +205,29 @@ void HttpServer::AcceptLoop() {
         socklen_t length = sizeof peer;
         const int fd = ::accept4(m_listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) continue;
-        const std::string address = PeerAddress(peer);
-        if (!Admit(address)) {
+        auto connection = std::make_unique<Connection>();
+        connection->fd = fd;
+        connection->address = PeerAddress(peer);
+        connection->client = CountedAddress(connection->address);
+        // A balancer's connection is admitted once its header has named the client; until
+        // then it counts only against the pool as a whole.
+        connection->viaProxy = IsTrustedProxy(connection->address);
+        if (connection->viaProxy) {
+            std::lock_guard lock(m_mutex);
+            if (m_awaitingProxyHeader + m_inPool >= m_options.maxConnections) {
+                ::close(fd);
+                continue;
+            }
+            ++m_awaitingProxyHeader;
+        } else if (!Admit(connection->client)) {
             ::close(fd);
             continue;
+        } else {
+            connection->admitted = true;
         }
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         SetNonBlocking(fd);
-        auto connection = std::make_unique<Connection>();
-        connection->fd = fd;
-        connection->address = address;
         Connection& c = *connection;
         std::lock_guard lock(m_mutex);
         m_connections.push_back(std::move(connection));
@@ -186,9 +235,12 @@ void HttpServer::AcceptLoop() {
             c.thread = std::thread([this, &c] { Serve(c); });
         } catch (const std::system_error&) {
             // No thread to be had: the connection is refused, the host goes on.
-            m_connections.pop_back();
             ::close(fd);
-            Forget(address);
+            if (c.admitted)
+                Forget(c.client);
+            else
+                --m_awaitingProxyHeader;
+            m_connections.pop_back();
         }
     }
 }
@@ -206,14 +258,36 @@ void HttpServer::ReapFinished() {
     for (auto& c : done) c->thread.join();
 }
 
-bool HttpServer::Admit(const std::string& address) {
+bool HttpServer::Admit(const std::string& client) {
     std::lock_guard lock(m_mutex);
-    const auto found = m_perAddress.find(address);
+    const auto found = m_perAddress.find(client);
     const std::size_t held = found == m_perAddress.end() ? 0 : found->second;
     if (held >= m_options.maxConnectionsPerAddress) return false;
     if (m_inPool >= m_options.maxConnections && !EvictFor(held)) return false;
-    ++m_perAddress[address];
+    ++m_perAddress[client];
     ++m_inPool;
+    return true;
+}
+
+bool HttpServer::IsTrustedProxy(const std::string& address) const {
+    return std::find(m_trustedProxies.begin(), m_trustedProxies.end(), address) != m_trustedProxies.end();
+}
+
+bool HttpServer::AdmitBehindProxy(Connection& connection) {
+    const Result<std::string> named = ReadProxyHeader(connection.fd, Clock::now() + m_options.requestTimeout);
+    {
+        std::lock_guard lock(m_mutex);
+        --m_awaitingProxyHeader;
+    }
+    if (!named) return false;
+    if (!named->empty()) {
+        connection.address = named.value();
+        connection.client = CountedAddress(connection.address);
+    }
+    if (!Admit(connection.client)) return false;
+    std::lock_guard lock(m_mutex);
+    connection.admitted = true;
+    connection.awaitingSince = Clock::now();
     return true;
 }
 
@@ -221,8 +295,8 @@ bool HttpServer::EvictFor(std::size_t heldByNewcomer) {
     Connection* victim = nullptr;
     std::size_t victimHolds = heldByNewcomer;
     for (const auto& c : m_connections) {
-        if (c->evicted || !c->awaitingRequest || c->fd < 0) continue;
-        const std::size_t holds = m_perAddress.at(c->address);
+        if (c->evicted || !c->admitted || !c->awaitingRequest || c->fd < 0) continue;
+        const std::size_t holds = m_perAddress.at(c->client);
         if (holds > victimHolds || (victim && holds == victimHolds && c->awaitingSince < victim->awaitingSince)) {
             victim = c.get();
             victimHolds = holds;
@@ -231,7 +305,7 @@ bool HttpServer::EvictFor(std::size_t heldByNewcomer) {
     if (!victim) return false;
     victim->evicted = true;
     ::shutdown(victim->fd, SHUT_RDWR);  // its thread wakes, ends and closes it
-    Forget(victim->address);
+    Forget(victim->client);
     return true;
 }
 
@@ -267,12 +341,12 @@ void HttpServer::AwaitNextRequest(Connection& connection, std::string& buffer) {
 }
 
 void HttpServer::Serve(Connection& connection) {
-    ServeRequests(connection);
+    if (connection.admitted || AdmitBehindProxy(connection)) ServeRequests(connection);
     HoldHeadBytes(connection, 0);
     std::lock_guard lock(m_mutex);
     ::close(connection.fd);
     connection.fd = -1;
-    if (!connection.evicted) Forget(connection.address);
+    if (connection.admitted && !connection.evicted) Forget(connection.client);
     connection.finished = true;
 }
 
@@ -303,6 +377,7 @@ void HttpServer::ServeRequests(Connection& connection) {
     char chunk[16384];
     bool firstRequest = true;
     while (!m_stopping) {
+        bool largeHeadChecked = false;
         // Wait for the first byte of the next request, then give the whole head a bound.
         Deadline deadline = Clock::now() + (firstRequest ? m_options.requestTimeout : m_options.idleTimeout);
         bool started = !buffer.empty();
@@ -327,6 +402,14 @@ void HttpServer::ServeRequests(Connection& connection) {
             const std::size_t searched = buffer.size();
             buffer.append(chunk, *n);
             headLength = HeadLength(buffer, searched);
+            if (headLength == std::string::npos && !largeHeadChecked && m_largeHeads &&
+                buffer.size() > m_options.smallHeadBytes) {
+                largeHeadChecked = true;
+                if (const std::optional<Response> refusal = m_largeHeads(buffer, connection.client)) {
+                    RefuseMidRequest(*stream, *refusal, m_options.requestTimeout);
+                    return;
+                }
+            }
         }
         firstRequest = false;
         if (!BeginRequest(connection)) return;
@@ -341,11 +424,11 @@ void HttpServer::ServeRequests(Connection& connection) {
             response = Refusal(405, "Only GET requests are served");
         } else {
             try {
-                response = m_handler(Request{head->path, head->query, connection.address});
+                response = m_handler(Request{head->path, head->query, connection.address, connection.client});
             } catch (...) {
                 response = Refusal(500, "Host failure");
             }
-            close = !head->keepAlive || m_stopping;
+            close = !head->keepAlive || m_stopping || response.close;
         }
         if (response.onDelivered) {
             Settle(connection, *stream, response);

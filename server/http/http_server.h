@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "http/exchange.h"
 #include "wire/result.h"
@@ -47,12 +48,20 @@ struct ServerOptions {
     std::chrono::milliseconds idleTimeout{15000};      // keep-alive wait for the next request
     std::chrono::milliseconds requestTimeout{10000};   // to receive one request head, or write a reply
     std::chrono::milliseconds deliveryTimeout{10000};  // for the workstation to close after a handoff reply
+    // Numeric addresses of the layer-4 balancers in front of the host. A connection from
+    // one of them must begin with a PROXY protocol header (version 1 or 2), whose client
+    // address is then the connection's in every limit and log; without one it is closed.
+    // Connections from any other address are their own client and no header is read.
+    std::vector<std::string> trustedProxies;
 };
 
 class HttpServer {
 public:
-    // `tls` may be null for plain HTTP; it must outlive the server.
-    HttpServer(ServerOptions options, RequestHandler handler, TlsContext* tls = nullptr);
+    // `tls` may be null for plain HTTP; it must outlive the server. `largeHeads`, when
+    // given, looks at the start of every request head that grows beyond `smallHeadBytes`
+    // before any more of it is read, and may refuse it there.
+    HttpServer(ServerOptions options, RequestHandler handler, TlsContext* tls = nullptr,
+               LargeHeadCheck largeHeads = {});
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -73,7 +82,10 @@ private:
     // Sends a handoff reply and reports whether the workstation read it.
     void Settle(Connection& connection, Stream& stream, const Response& response);
     void ReapFinished();
-    bool Admit(const std::string& address);
+    bool Admit(const std::string& client);
+    // A balancer's connection: the client named by its PROXY header, admitted to the pool.
+    bool AdmitBehindProxy(Connection& connection);
+    bool IsTrustedProxy(const std::string& address) const;
     // Under the mutex.
     bool EvictFor(std::size_t heldByNewcomer);
     void Forget(const std::string& address);
@@ -87,6 +99,8 @@ private:
     ServerOptions m_options;
     RequestHandler m_handler;
     TlsContext* m_tls;
+    LargeHeadCheck m_largeHeads;
+    std::vector<std::string> m_trustedProxies;  // in the form PeerAddress gives
     int m_listenFd = -1;
     int m_port = 0;
     std::atomic<bool> m_stopping{false};
@@ -95,6 +109,7 @@ private:
     std::list<std::unique_ptr<Connection>> m_connections;  // ended ones until reaped
     std::map<std::string, std::size_t> m_perAddress;        // connections counted in the pool
     std::size_t m_inPool = 0;
+    std::size_t m_awaitingProxyHeader = 0;  // balancers' connections not yet admitted
     std::size_t m_headBytesHeld = 0;
 };
 

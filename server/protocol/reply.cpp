@@ -19,7 +19,7 @@ std::string ErrorReply(std::string_view text) {
     constexpr std::size_t kLongestText = 200;
     // The workstation takes only a reply that begins with "RXOK" for an accepted handoff; a
     // refusal keeps clear of the letters all the same, whatever name or callsign it repeats.
-    std::string shown(text.substr(0, kLongestText));
+    std::string shown(Utf8Prefix(text, kLongestText));
     for (std::size_t at; (at = shown.find(reply_commands::kReceived)) != std::string::npos;)
         shown.replace(at, reply_commands::kReceived.size(), "RX-OK");
     return ReplyBuilder().Verbatim(BuildRefusal(shown)).Body();

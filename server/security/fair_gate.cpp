@@ -4,40 +4,53 @@
 
 namespace skua::server {
 
-bool FairGate::Enter(const std::string& address, Deadline deadline) {
+using Clock = std::chrono::steady_clock;
+
+GateEntry FairGate::Enter(const std::string& address, Deadline deadline) {
     std::unique_lock lock(m_mutex);
+    const auto found = m_queues.find(address);
+    const int ofAddress = found == m_queues.end() ? 0 : static_cast<int>(found->second.size());
+    if (m_waiting >= m_limits.maxWaiting || ofAddress >= m_limits.maxWaitingPerAddress) return GateEntry::Full;
     const Ticket ticket = m_nextTicket++;
     std::deque<Ticket>& queue = m_queues[address];
     if (queue.empty()) m_turns.push_back(address);
     queue.push_back(ticket);
-    GrantFreeSlots();
-    const bool granted = m_granted.wait_until(lock, deadline, [&] { return m_grants.contains(ticket); });
-    if (granted) {
-        m_grants.erase(ticket);
-        return true;
+    ++m_waiting;
+    for (;;) {
+        GrantFreeSlots(Clock::now());
+        if (m_grants.erase(ticket) > 0) return GateEntry::Granted;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) break;
+        // A free slot held back by the spacing is granted when the spacing has passed.
+        const bool spaced = m_free > 0 && m_limits.spacing.count() > 0;
+        m_granted.wait_until(lock, spaced ? std::min(deadline, m_lastGrant + m_limits.spacing) : deadline);
     }
     Withdraw(address, ticket);
-    return false;
+    return GateEntry::TimedOut;
 }
 
 void FairGate::Leave() {
     std::lock_guard lock(m_mutex);
     ++m_free;
-    GrantFreeSlots();
+    GrantFreeSlots(Clock::now());
+    m_granted.notify_all();
 }
 
 int FairGate::Waiting() const {
     std::lock_guard lock(m_mutex);
-    int waiting = 0;
-    for (const auto& [address, queue] : m_queues) waiting += static_cast<int>(queue.size());
-    return waiting;
+    return m_waiting;
+}
+
+bool FairGate::Idle(Clock::time_point now) const {
+    std::lock_guard lock(m_mutex);
+    return m_waiting == 0 && m_free == m_limits.slots && m_grants.empty() && now >= m_lastGrant + m_limits.spacing;
 }
 
 // Each free slot goes to the first request of the address whose turn it is; that address
 // then waits behind every other address with a request.
-void FairGate::GrantFreeSlots() {
+void FairGate::GrantFreeSlots(Clock::time_point now) {
     bool any = false;
-    while (m_free > 0 && !m_turns.empty()) {
+    while (m_free > 0 && !m_turns.empty() && now >= m_lastGrant + m_limits.spacing) {
         const std::string address = m_turns.front();
         m_turns.pop_front();
         std::deque<Ticket>& queue = m_queues[address];
@@ -48,6 +61,8 @@ void FairGate::GrantFreeSlots() {
         else
             m_turns.push_back(address);
         --m_free;
+        --m_waiting;
+        m_lastGrant = now;
         any = true;
     }
     if (any) m_granted.notify_all();
@@ -58,7 +73,7 @@ void FairGate::GrantFreeSlots() {
 void FairGate::Withdraw(const std::string& address, Ticket ticket) {
     auto it = m_queues.find(address);
     if (it == m_queues.end()) return;
-    std::erase(it->second, ticket);
+    if (std::erase(it->second, ticket) > 0) --m_waiting;
     if (!it->second.empty()) return;
     m_queues.erase(it);
     std::erase(m_turns, address);

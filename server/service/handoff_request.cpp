@@ -2,6 +2,7 @@
 
 #include "protocol/reply.h"
 #include "store/handoff_queue.h"
+#include "store/row_locks.h"
 #include "store/sessions.h"
 #include "wire/handoff_message.h"
 #include "wire/service_protocol.h"
@@ -28,9 +29,13 @@ Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
     if (!IsOnLine(tx, receiver, now - ctx.config.onLineSeconds, now)) return Refuse(receiver + " is not on line");
     if (!ctx.handoffRate.Allow(session.controller, ctx.clock.NowMs()))
         return Refuse("Handoffs come too fast: hand this flight off again in a moment");
-    if (HandoffsWaitingFor(tx, receiver) >= ctx.config.waitingHandoffsPerReceiver)
+    // The counts and the insert are one step on every instance: the limits hold under races.
+    LockKey(tx, "sender\n" + session.controller);
+    LockKey(tx, "receiver\n" + receiver);
+    const std::int64_t unexpiredSince = now - ctx.config.handoffWaitSeconds;
+    if (HandoffsWaitingFor(tx, receiver, unexpiredSince) >= ctx.config.waitingHandoffsPerReceiver)
         return Refuse(receiver + " has too many handoffs waiting: try again later");
-    if (HandoffsWaitingFrom(tx, session.controller) >= ctx.config.waitingHandoffsPerAccount)
+    if (HandoffsWaitingFrom(tx, session.controller, unexpiredSince) >= ctx.config.waitingHandoffsPerAccount)
         return Refuse("Too many of your handoffs are waiting to be delivered: try again later");
     const bool queued = QueueHandoff(tx, QueuedHandoff{sender, session.controller, receiver, callsign, message}, now);
     tx.Commit();

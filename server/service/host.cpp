@@ -45,6 +45,23 @@ Response Host::Handle(const Request& request) {
     }
 }
 
+std::optional<Response> Host::CheckLargeHead(std::string_view headStart) {
+    // "GET /Corvel/cgi-php/clientservice.php?ver=...&auth=TOKEN&...&ufds=..."
+    const std::size_t blank = headStart.find(' ');
+    const std::string_view target = headStart.substr(blank == std::string_view::npos ? 0 : blank + 1);
+    const std::size_t question = target.find('?');
+    const std::string_view path = target.substr(0, question);
+    if (question == std::string_view::npos || !path.starts_with(kServicePath) ||
+        path.substr(kServicePath.size()) != scripts::kClientService)
+        return Response{431, ErrorReply("Request too large"), {}, true};
+    try {
+        return CheckPollToken(m_ctx, target.substr(question + 1));
+    } catch (const StoreError& e) {
+        m_ctx.log(e.what());
+        return Response{503, "Host database out of reach: try again\n", {}, true};
+    }
+}
+
 Response Host::Dispatch(const Request& request) {
     if (!request.path.starts_with(kServicePath)) return UnknownRequest();
     const std::string_view script = std::string_view(request.path).substr(kServicePath.size());

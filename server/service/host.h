@@ -1,6 +1,9 @@
 #pragma once
 // The service host's request handling, free of sockets: a request in, a reply out. Safe
 // to call from many connection threads at once.
+#include <optional>
+#include <string_view>
+
 #include "service/host_context.h"
 
 namespace skua::server {
@@ -17,6 +20,9 @@ public:
     void RecoverAfterRestart();
 
     Response Handle(const Request& request);
+    // For a request head grown large, before the rest is read: only a poll carries a large
+    // upload, and only one whose access token is live may send it. A refusal, or nothing.
+    std::optional<Response> CheckLargeHead(std::string_view headStart);
 
 private:
     Response Dispatch(const Request& request);

@@ -27,7 +27,18 @@ struct HostConfig {
     // A sign-on still waiting for its password check after this long is told the host is
     // busy (the workstation gives up after 20 s).
     int passwordCheckWaitMs = 5000;
-    // Sign-ons of one account on line at once, at different facilities.
+    // Sign-ons under way at once (waiting for or in their password check), as a whole and
+    // per address: within a few of the host's 512 connections, and about as many as the
+    // checks can serve within the wait above. Beyond, "Host busy" at once.
+    int signOnsUnderWay = 64;
+    int signOnsUnderWayPerAddress = 4;
+    // Password checks of one name, from every address together: one a second, in turn by
+    // address, with a few waiting; more are refused at once (not counted as attempts).
+    int nameCheckSpacingMs = 1000;
+    int signOnsWaitingPerName = 4;
+    int signOnsWaitingPerNameAndAddress = 1;
+    // Sessions of one account at once, at different facilities: every session that has
+    // neither ended nor expired counts; one more ends the oldest.
     int sessionsPerAccount = 3;
     // Handoffs per account: a controller hands a flight off every few seconds at most.
     double handoffsPerSecond = 1;
@@ -38,6 +49,9 @@ struct HostConfig {
     // The workstation drops a poll reply that comes 59 clock minutes or more after its
     // sign-on, so no handoff is offered to a sign-on this old: it would be lost.
     int handoffOfferMinutes = 58;
+    // A handoff whose receiver has not polled for it within a day is dropped (and logged):
+    // it no longer counts against either side's limit.
+    std::int64_t handoffWaitSeconds = 24 * 3600;
     // The name of this host instance among those sharing the database, the same across its
     // restarts: a starting instance releases the offers it made before, and only those.
     std::string instance = "local";

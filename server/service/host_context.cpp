@@ -15,6 +15,11 @@ HostContext::HostContext(Database& database, const HostClock& hostClock, const H
       log(std::move(logSink)),
       requestRate(config.requestsPerSecond, config.requestBurst),
       handoffRate(config.handoffsPerSecond, config.handoffBurst),
+      nameChecks(GateLimits{.slots = 1,
+                            .maxWaiting = config.signOnsWaitingPerName,
+                            .maxWaitingPerAddress = config.signOnsWaitingPerNameAndAddress,
+                            .spacing = std::chrono::milliseconds(config.nameCheckSpacingMs)}),
+      signOnsUnderWay(config.signOnsUnderWay, config.signOnsUnderWayPerAddress),
       standInHash(HashPassword(NewAccessToken(), config.accountHashCost)) {}
 
 Response Reply(std::string body) {
@@ -28,7 +33,7 @@ Response Refuse(std::string_view reason) {
 Result<Session> CheckAccess(HostContext& ctx, Transaction& tx, std::string_view token, std::string_view facility,
                             KilledSession killed) {
     std::optional<Session> found = FindLiveSession(tx, TokenDigest(token), ctx.clock.NowSeconds());
-    if (!found) return Failure{"Not signed on, or the sign-on has expired: sign on again"};
+    if (!found) return Failure{std::string(kNotSignedOn)};
     if (!facility.empty() && found->facility != facility) return Failure{"Access token belongs to another facility"};
     if (found->killRequested && killed == KilledSession::Refuse) return Failure{"Disconnected by the operator"};
     if (!ctx.requestRate.Allow(std::to_string(found->id), ctx.clock.NowMs()))

@@ -13,6 +13,8 @@
 #include "http/query.h"
 #include "log_sink.h"
 #include "security/fair_gate.h"
+#include "security/name_gates.h"
+#include "security/under_way_cap.h"
 #include "security/rate_limits.h"
 #include "service/host_clock.h"
 #include "service/host_config.h"
@@ -36,7 +38,11 @@ struct HostContext {
     RequestRateLimiter requestRate;
     RequestRateLimiter handoffRate;  // per account
     // Each password check takes 64 MiB: two at a time at most, served in turn by address.
-    FairGate passwordChecks{2};
+    FairGate passwordChecks{GateLimits{.slots = 2}};
+    // A name's checks, from all addresses together, at the name's pace and in turn by
+    // address; a few wait for a name, the rest are refused at once.
+    NameGates nameChecks;
+    UnderWayCap signOnsUnderWay;
     std::string standInHash;
 };
 
@@ -63,6 +69,8 @@ Result<std::array<std::string_view, N>> ReadParams(const QueryParams& params, co
     }
     return values;
 }
+
+inline constexpr std::string_view kNotSignedOn = "Not signed on, or the sign-on has expired: sign on again";
 
 // What a request may do with a session the operator has disconnected: only the poll that
 // tells the workstation so.

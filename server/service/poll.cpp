@@ -5,6 +5,7 @@
 #include "store/handoff_queue.h"
 #include "store/sessions.h"
 #include "store/uploads.h"
+#include "security/credentials.h"
 #include "wire/service_protocol.h"
 
 namespace skua::server {
@@ -29,15 +30,32 @@ std::function<void(bool)> SettleOffer(HostContext& ctx, std::int64_t offer, std:
 
 }  // namespace
 
+std::optional<Response> CheckPollToken(HostContext& ctx, std::string_view queryStart) {
+    // Only pairs followed by "&" have arrived whole.
+    for (std::size_t amp; (amp = queryStart.find('&')) != std::string_view::npos; queryStart.remove_prefix(amp + 1)) {
+        const std::string_view pair = queryStart.substr(0, amp);
+        const std::size_t equals = pair.find('=');
+        const std::string_view key = pair.substr(0, equals);
+        if (key == query_keys::kUpload || equals == std::string_view::npos) break;
+        if (key != query_keys::kToken) continue;
+        const std::optional<std::string> token = PercentDecode(pair.substr(equals + 1));
+        if (!token || !CheckField(key, *token, rules::kToken)) break;
+        Transaction tx = ctx.db.Begin();
+        if (!FindLiveSession(tx, TokenDigest(*token), ctx.clock.NowSeconds())) break;
+        return std::nullopt;
+    }
+    Response refusal = Refuse(kNotSignedOn);
+    refusal.close = true;
+    return refusal;
+}
+
 Response Poll(HostContext& ctx, const QueryParams& params) {
+    // The token first: nothing of the upload is looked at for a request without a live one.
     const auto values = ReadParams(params, {{query_keys::kVersion, rules::kVersion},
                                             {query_keys::kFacility, rules::kFacility},
-                                            {query_keys::kToken, rules::kToken},
-                                            {query_keys::kUpload, rules::kUpload}});
+                                            {query_keys::kToken, rules::kToken}});
     if (!values) return Refuse(values.reason());
-    const auto [version, facility, token, upload] = values.value();
-    const Result<int> flightCount = CheckFlightUpload(upload);
-    if (!flightCount) return Refuse(flightCount.reason());
+    const auto [version, facility, token] = values.value();
 
     const std::int64_t now = ctx.clock.NowSeconds();
     Transaction tx = ctx.db.Begin();
@@ -51,6 +69,11 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
         ctx.log(session.controller + " at " + session.facility + " disconnected by the operator");
         return Reply(ReplyBuilder().Line(reply_commands::kDisconnect).Body());
     }
+    const auto uploaded = ReadParams(params, {{query_keys::kUpload, rules::kUpload}});
+    if (!uploaded) return Refuse(uploaded.reason());
+    const std::string_view upload = uploaded.value()[0];
+    const Result<int> flightCount = CheckFlightUpload(upload);
+    if (!flightCount) return Refuse(flightCount.reason());
     TouchSession(tx, session.id, now);
     ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload, HeldCallsigns(upload)}, now);
     // Late in a sign-on the workstation may drop the reply, handoffs and all: they wait for

@@ -9,6 +9,7 @@
 #include "security/credentials.h"
 #include "store/accounts.h"
 #include "store/handoff_queue.h"
+#include "store/row_locks.h"
 #include "store/sessions.h"
 #include "store/sign_on_attempts.h"
 #include "store/uploads.h"
@@ -20,7 +21,14 @@ namespace {
 // forgotten.
 constexpr std::int64_t kKeepEndedSessionsSeconds = 24 * 3600;
 
-enum class PasswordVerdict { Accepted, Refused, NotChecked };
+constexpr std::string_view kHostBusy = "Host busy: sign on again in a moment";
+
+Response Closing(Response response) {
+    response.close = true;
+    return response;
+}
+
+enum class PasswordVerdict { Accepted, Refused, HostBusy, NameBusy };
 
 // The password check of one sign-on, counted against the guesses of its name from its
 // address and of its address while it waits, and served in turn with other addresses.
@@ -47,6 +55,9 @@ public:
         return true;
     }
 
+    // Waits for the name's turn (one check a second for each name, whatever the addresses),
+    // then for one of the host's check slots (in turn by address), and checks. A sign-on
+    // that gets no check counts as no attempt.
     PasswordVerdict Verify(std::string_view password) {
         std::optional<std::string> hash;
         {
@@ -55,9 +66,14 @@ public:
         }
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(m_ctx.config.passwordCheckWaitMs);
-        if (!m_ctx.passwordChecks.Enter(m_address, deadline)) {
+        const NameGates::Pass nameTurn = m_ctx.nameChecks.Enter(m_name, m_address, deadline);
+        if (nameTurn.entry() != GateEntry::Granted) {
             Settle(false);
-            return PasswordVerdict::NotChecked;
+            return nameTurn.entry() == GateEntry::Full ? PasswordVerdict::NameBusy : PasswordVerdict::HostBusy;
+        }
+        if (m_ctx.passwordChecks.Enter(m_address, deadline) != GateEntry::Granted) {
+            Settle(false);
+            return PasswordVerdict::HostBusy;
         }
         // An unknown name costs the same check as a known one.
         const bool matches = VerifyPassword(hash ? *hash : m_ctx.standInHash, password);
@@ -97,13 +113,19 @@ Response SignOn(HostContext& ctx, const QueryParams& params, const Request& requ
     if (!IsFacilityId(facility)) return Refuse("Facility not known: choose a facility and a track from the lists");
 
     const std::string nameKey(name);
-    PasswordCheck check(ctx, nameKey, request.peerAddress);
+    // Sign-ons waiting for their check are bounded, so that they never fill the host's
+    // connections; one beyond the bound is answered at once and its connection closed.
+    const UnderWayCap::Place place = ctx.signOnsUnderWay.Take(request.client);
+    if (!place) return Closing(Refuse(kHostBusy));
+    PasswordCheck check(ctx, nameKey, request.client);
     if (!check.Admitted()) return Refuse("Too many failed sign-ons: try again later");
     switch (check.Verify(password)) {
         case PasswordVerdict::Accepted:
             break;
-        case PasswordVerdict::NotChecked:
-            return Refuse("Host busy: sign on again in a moment");
+        case PasswordVerdict::HostBusy:
+            return Closing(Refuse(kHostBusy));
+        case PasswordVerdict::NameBusy:
+            return Closing(Refuse("Host busy for this name: sign on again in a moment"));
         case PasswordVerdict::Refused:
             ctx.log("Sign-on refused for " + nameKey + " from " + request.peerAddress);
             return Refuse("Name or password not accepted");
@@ -116,16 +138,32 @@ Response SignOn(HostContext& ctx, const QueryParams& params, const Request& requ
     std::vector<std::string> onLine;
     {
         Transaction tx = ctx.db.Begin();
+        // One sign-on of an account, and one at a facility, at a time on every instance:
+        // the account's share and the facility's one live session are counted whole.
+        LockKey(tx, "account\n" + nameKey);
+        LockKey(tx, "facility\n" + std::string(facility));
+        if (const std::optional<std::int64_t> until = BannedUntil(tx, name, facility, now))
+            return Refuse("Disconnected from " + std::string(facility) + " by the operator: sign on there again in " +
+                          std::to_string((*until - now + 59) / 60) + " min");
         if (FacilityHeldByOther(tx, facility, name, onLineSince, now))
             return Refuse(std::string(facility) + " is signed on by another controller");
-        if (SessionsElsewhere(tx, name, facility, onLineSince, now) >= ctx.config.sessionsPerAccount)
-            return Refuse("Signed on at too many facilities: sign off at one first");
+        // A sign-on beyond the account's share ends its oldest sessions, which hear KILL.
+        std::vector<std::int64_t> elsewhere = SessionsElsewhere(tx, name, facility, now);
+        const std::size_t keep = static_cast<std::size_t>(ctx.config.sessionsPerAccount - 1);
+        if (elsewhere.size() > keep) {
+            elsewhere.resize(elsewhere.size() - keep);
+            RetireSessions(tx, elsewhere);
+        }
         StartSession(
             tx, NewSession{digest, name, facility, request.peerAddress, now, now + ctx.config.sessionMinutes * 60});
         PurgeSessions(tx, now - kKeepEndedSessionsSeconds);
         PurgeDeliveredHandoffs(tx, now - kKeepEndedSessionsSeconds);
+        for (const ExpiredHandoff& dropped : DropExpiredHandoffs(tx, now - ctx.config.handoffWaitSeconds))
+            ctx.log("Handoff of " + dropped.callsign + " from " + dropped.sender + " to " + dropped.receiver +
+                    " dropped: not delivered within a day");
         ForgetStaleOffers(tx, now - ctx.config.offerTimeoutSeconds);
         RemoveEndedUploads(tx, now);
+        tx.ReturnFreePages();
         onLine = FacilitiesOnLine(tx, onLineSince, now, ctx.config.listLimit);
         tx.Commit();
     }

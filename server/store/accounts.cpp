@@ -1,8 +1,10 @@
 #include "store/accounts.h"
 
+#include "store/sessions.h"
+
 namespace skua::server {
 
-void PutController(Transaction& tx, std::string_view name, std::string_view passwordHash, std::int64_t nowSeconds) {
+int PutController(Transaction& tx, std::string_view name, std::string_view passwordHash, std::int64_t nowSeconds) {
     tx.Prepare(
           "INSERT INTO controllers(name, password_hash, created_at) VALUES(?1, ?2, ?3)"
           " ON CONFLICT(name) DO UPDATE SET password_hash = excluded.password_hash")
@@ -10,6 +12,7 @@ void PutController(Transaction& tx, std::string_view name, std::string_view pass
         .Bind(2, passwordHash)
         .Bind(3, nowSeconds)
         .Run();
+    return EndSessionsOf(tx, name);
 }
 
 bool HasController(Transaction& tx, std::string_view name) {

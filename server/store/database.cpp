@@ -1,5 +1,8 @@
 #include "store/database.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "store/postgres_database.h"
 #include "store/schema.h"
 #include "store/sqlite_database.h"
@@ -27,6 +30,16 @@ void Transaction::Commit() {
 
 bool IsPostgresLocation(std::string_view location) {
     return location.starts_with("postgresql://") || location.starts_with("postgres://");
+}
+
+Status CheckDatabasePresent(const std::string& location, bool create) {
+    if (create || IsPostgresLocation(location)) return {};
+    std::error_code error;
+    const auto size = std::filesystem::file_size(location, error);
+    if (!error && size > 0) return {};
+    return Failure{"Database " + location + (error ? " does not exist" : " is empty") +
+                   ": add a controller first (skua-server add-controller NAME --database " + location +
+                   "), or serve with --create for a new database without controllers"};
 }
 
 std::unique_ptr<Database> Database::Open(const std::string& location) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "wire/result.h"
+
 namespace skua::server {
 
 class StoreError : public std::runtime_error {
@@ -103,6 +105,9 @@ public:
     // The schema mark that hosts before the version table kept in the SQLite file's own
     // header; 0 for an engine that never had one.
     virtual int LegacySchemaMark() { return 0; }
+    // Gives the pages that deleted rows left free back to the file system, where the
+    // engine does not do so by itself.
+    virtual void ReturnFreePages() {}
 };
 
 class Database;
@@ -121,6 +126,7 @@ public:
     void LockSchema() { m_connection.LockSchema(); }
     std::string_view SkipLockedRows() const { return m_connection.SkipLockedRows(); }
     int LegacySchemaMark() { return m_connection.LegacySchemaMark(); }
+    void ReturnFreePages() { m_connection.ReturnFreePages(); }
 
 private:
     friend class Database;
@@ -155,5 +161,11 @@ private:
 
 // True when `location` names a PostgreSQL database rather than a SQLite file.
 bool IsPostgresLocation(std::string_view location);
+
+// Whether a host may serve the database at `location`. A SQLite file that is missing or
+// empty would be set up afresh with no account in it, so that a wrong path or a lost file
+// would show only as every sign-on refused: only add-controller, or serving with `create`,
+// makes one. (A PostgreSQL database is made by its operator and set up by the host.)
+Status CheckDatabasePresent(const std::string& location, bool create);
 
 }  // namespace skua::server

@@ -21,15 +21,16 @@ bool QueueHandoff(Transaction& tx, const QueuedHandoff& handoff, std::int64_t no
     return true;
 }
 
-int HandoffsWaitingFor(Transaction& tx, std::string_view receiver) {
-    Statement s = tx.Prepare("SELECT count(*) FROM handoffs WHERE receiver = ?1 AND state < 2");
-    s.Bind(1, receiver);
+int HandoffsWaitingFor(Transaction& tx, std::string_view receiver, std::int64_t since) {
+    Statement s = tx.Prepare("SELECT count(*) FROM handoffs WHERE receiver = ?1 AND state < 2 AND queued_at >= ?2");
+    s.Bind(1, receiver).Bind(2, since);
     return s.Step() ? static_cast<int>(s.Int(0)) : 0;
 }
 
-int HandoffsWaitingFrom(Transaction& tx, std::string_view account) {
-    Statement s = tx.Prepare("SELECT count(*) FROM handoffs WHERE sender_account = ?1 AND state < 2");
-    s.Bind(1, account);
+int HandoffsWaitingFrom(Transaction& tx, std::string_view account, std::int64_t since) {
+    Statement s =
+        tx.Prepare("SELECT count(*) FROM handoffs WHERE sender_account = ?1 AND state < 2 AND queued_at >= ?2");
+    s.Bind(1, account).Bind(2, since);
     return s.Step() ? static_cast<int>(s.Int(0)) : 0;
 }
 
@@ -95,6 +96,15 @@ void ReleaseOffersOf(Transaction& tx, std::string_view instance) {
         .Bind(1, instance)
         .Run();
     tx.Prepare("DELETE FROM offers WHERE instance = ?1").Bind(1, instance).Run();
+}
+
+std::vector<ExpiredHandoff> DropExpiredHandoffs(Transaction& tx, std::int64_t queuedBefore) {
+    std::vector<ExpiredHandoff> dropped;
+    Statement s = tx.Prepare(
+        "DELETE FROM handoffs WHERE state = 0 AND queued_at < ?1 RETURNING sender, receiver, callsign");
+    s.Bind(1, queuedBefore);
+    while (s.Step()) dropped.push_back(ExpiredHandoff{s.Text(0), s.Text(1), s.Text(2)});
+    return dropped;
 }
 
 void ForgetStaleOffers(Transaction& tx, std::int64_t staleBefore) {

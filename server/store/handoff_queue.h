@@ -29,9 +29,10 @@ struct Offer {
 // Queues the handoff unless the same message already waits for the same receiver (a
 // sender repeating a handoff whose acknowledgement it missed); true when queued.
 bool QueueHandoff(Transaction& tx, const QueuedHandoff& handoff, std::int64_t nowSeconds);
-// Handoffs not yet delivered to `receiver`, and those sent by `account`.
-int HandoffsWaitingFor(Transaction& tx, std::string_view receiver);
-int HandoffsWaitingFrom(Transaction& tx, std::string_view account);
+// Handoffs queued at or after `since` and not yet delivered to `receiver`, and those sent by
+// `account`.
+int HandoffsWaitingFor(Transaction& tx, std::string_view receiver, std::int64_t since);
+int HandoffsWaitingFrom(Transaction& tx, std::string_view account, std::int64_t since);
 // First releases the offers to `receiver` made before `staleBefore`: the instance that made
 // them stopped answering, since an exchange ends well within that time. Then offers up to
 // `limit` waiting handoffs of `receiver` under a new offer of `instance`, passing over those
@@ -48,6 +49,14 @@ void ReleaseOffersOf(Transaction& tx, std::string_view instance);
 void PurgeDeliveredHandoffs(Transaction& tx, std::int64_t deliveredBefore);
 // Forgets the offers made before `staleBefore` by an instance that never came back (their
 // handoffs wait again from the receiver's next poll).
+struct ExpiredHandoff {
+    std::string sender;
+    std::string receiver;
+    std::string callsign;
+};
+// Drops the handoffs queued before `queuedBefore` and still waiting (their receiver never
+// polled for them again); what was dropped.
+std::vector<ExpiredHandoff> DropExpiredHandoffs(Transaction& tx, std::int64_t queuedBefore);
 void ForgetStaleOffers(Transaction& tx, std::int64_t staleBefore);
 
 }  // namespace skua::server

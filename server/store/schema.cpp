@@ -73,6 +73,21 @@ const std::vector<Migration>& Migrations() {
             "ALTER TABLE uploads ADD COLUMN callsigns TEXT NOT NULL DEFAULT ''",
             "ALTER TABLE sessions ADD COLUMN positions_asked_ms INTEGER NOT NULL DEFAULT 0",
         },
+        // Version 5: one live session per facility, bans after a kill, locks for counted inserts.
+        {
+            // Two sign-ons at one facility at the same moment through two instances could
+            // both have started a session: the older of any such pair ends.
+            "UPDATE sessions SET ended = 1 WHERE ended = 0 AND id NOT IN"
+            " (SELECT max(id) FROM sessions WHERE ended = 0 GROUP BY facility)",
+            "CREATE UNIQUE INDEX sessions_live_per_facility ON sessions(facility) WHERE ended = 0",
+            "CREATE INDEX sessions_by_controller ON sessions(controller, ended)",
+            // A controller the operator disconnected from a facility may not sign on there
+            // again until `until`.
+            "CREATE TABLE bans(controller TEXT NOT NULL, facility TEXT NOT NULL, until INTEGER NOT NULL,"
+            " PRIMARY KEY(controller, facility))",
+            "CREATE TABLE row_locks(lock_key TEXT PRIMARY KEY)",
+            "CREATE INDEX handoffs_by_queued_at ON handoffs(state, queued_at)",
+        },
     };
     return migrations;
 }

@@ -37,8 +37,8 @@ void EndSession(Transaction& tx, std::int64_t id) {
 std::optional<std::string> FacilityHeldByOther(Transaction& tx, std::string_view facility, std::string_view controller,
                                                std::int64_t since, std::int64_t nowSeconds) {
     Statement s = tx.Prepare(
-        "SELECT controller FROM sessions WHERE facility = ?1 AND ended = 0 AND controller <> ?2"
-        " AND last_seen >= ?3 AND expires_at > ?4 LIMIT 1");
+        "SELECT controller FROM sessions WHERE facility = ?1 AND ended = 0 AND kill_requested = 0"
+        " AND controller <> ?2 AND last_seen >= ?3 AND expires_at > ?4 LIMIT 1");
     s.Bind(1, facility).Bind(2, controller).Bind(3, since).Bind(4, nowSeconds);
     if (!s.Step()) return std::nullopt;
     return s.Text(0);
@@ -62,13 +62,19 @@ bool IsOnLine(Transaction& tx, std::string_view facility, std::int64_t since, st
     return s.Step();
 }
 
-int SessionsElsewhere(Transaction& tx, std::string_view controller, std::string_view facility, std::int64_t since,
-                      std::int64_t nowSeconds) {
+std::vector<std::int64_t> SessionsElsewhere(Transaction& tx, std::string_view controller, std::string_view facility,
+                                            std::int64_t nowSeconds) {
     Statement s = tx.Prepare(
-        "SELECT count(*) FROM sessions WHERE controller = ?1 AND facility <> ?2 AND ended = 0 AND last_seen >= ?3"
-        " AND expires_at > ?4");
-    s.Bind(1, controller).Bind(2, facility).Bind(3, since).Bind(4, nowSeconds);
-    return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+        "SELECT id FROM sessions WHERE controller = ?1 AND facility <> ?2 AND ended = 0 AND kill_requested = 0"
+        " AND expires_at > ?3 ORDER BY signed_on_at, id");
+    s.Bind(1, controller).Bind(2, facility).Bind(3, nowSeconds);
+    std::vector<std::int64_t> ids;
+    while (s.Step()) ids.push_back(s.Int(0));
+    return ids;
+}
+
+void RetireSessions(Transaction& tx, const std::vector<std::int64_t>& ids) {
+    for (const std::int64_t id : ids) tx.Prepare("UPDATE sessions SET kill_requested = 1 WHERE id = ?1").Bind(1, id).Run();
 }
 
 bool TakePositionsTurn(Transaction& tx, std::int64_t id, std::int64_t nowMs, std::int64_t intervalMs) {
@@ -88,8 +94,34 @@ int RequestKill(Transaction& tx, std::string_view facility, std::int64_t nowSeco
     return static_cast<int>(tx.Changes());
 }
 
+void BanFromFacility(Transaction& tx, std::string_view facility, std::int64_t nowSeconds, std::int64_t until) {
+    tx.Prepare(
+          "INSERT INTO bans(controller, facility, until) SELECT DISTINCT controller, facility, CAST(?3 AS BIGINT)"
+          " FROM sessions"
+          " WHERE facility = ?1 AND ended = 0 AND expires_at > ?2"
+          " ON CONFLICT(controller, facility) DO UPDATE SET until = excluded.until")
+        .Bind(1, facility)
+        .Bind(2, nowSeconds)
+        .Bind(3, until)
+        .Run();
+}
+
+std::optional<std::int64_t> BannedUntil(Transaction& tx, std::string_view controller, std::string_view facility,
+                                        std::int64_t nowSeconds) {
+    Statement s = tx.Prepare("SELECT until FROM bans WHERE controller = ?1 AND facility = ?2 AND until > ?3");
+    s.Bind(1, controller).Bind(2, facility).Bind(3, nowSeconds);
+    if (!s.Step()) return std::nullopt;
+    return s.Int(0);
+}
+
+int EndSessionsOf(Transaction& tx, std::string_view controller) {
+    tx.Prepare("UPDATE sessions SET ended = 1 WHERE controller = ?1 AND ended = 0").Bind(1, controller).Run();
+    return static_cast<int>(tx.Changes());
+}
+
 void PurgeSessions(Transaction& tx, std::int64_t before) {
     tx.Prepare("DELETE FROM sessions WHERE expires_at < ?1").Bind(1, before).Run();
+    tx.Prepare("DELETE FROM bans WHERE until < ?1").Bind(1, before).Run();
 }
 
 }  // namespace skua::server

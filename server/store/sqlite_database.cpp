@@ -123,6 +123,7 @@ public:
     // BEGIN IMMEDIATE already keeps every other writer out.
     void LockSchema() override {}
     std::string_view SkipLockedRows() const override { return ""; }
+    void ReturnFreePages() override { Execute("PRAGMA incremental_vacuum"); }
     int LegacySchemaMark() override {
         Statement s(Prepare("PRAGMA user_version"));
         return s.Step() ? static_cast<int>(s.Int(0)) : 0;
@@ -156,6 +157,11 @@ private:
     std::mutex m_mutex;
 };
 
+bool IsIncrementalVacuum(Connection& connection) {
+    Statement mode(connection.Prepare("PRAGMA auto_vacuum"));
+    return mode.Step() && mode.Int(0) == 2;
+}
+
 }  // namespace
 
 std::unique_ptr<Database> OpenSqliteDatabase(const std::string& path) {
@@ -167,6 +173,13 @@ std::unique_ptr<Database> OpenSqliteDatabase(const std::string& path) {
     if (rc != SQLITE_OK) Fail(handle, "Cannot open database " + path);
     // Other host commands (kill, add-controller) write to the same file while it serves.
     sqlite3_busy_timeout(handle, 5000);
+    // Pages freed by deleted rows (uploads of ended sessions, forgotten handoffs) go back
+    // to the file system at each sign-on (ReturnFreePages). A file made by an earlier host
+    // without this is rebuilt once, which is quick for a host's few live rows.
+    if (!IsIncrementalVacuum(db->connection())) {
+        db->connection().Execute("PRAGMA auto_vacuum=INCREMENTAL");
+        db->connection().Execute("VACUUM");
+    }
     db->connection().Execute("PRAGMA journal_mode=WAL");
     db->connection().Execute("PRAGMA synchronous=NORMAL");
     db->connection().Execute("PRAGMA foreign_keys=ON");

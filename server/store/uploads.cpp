@@ -18,7 +18,7 @@ void ReplaceUpload(Transaction& tx, const Upload& upload, std::int64_t nowSecond
 void RemoveEndedUploads(Transaction& tx, std::int64_t nowSeconds) {
     tx.Prepare(
           "DELETE FROM uploads WHERE session_id NOT IN"
-          " (SELECT id FROM sessions WHERE ended = 0 AND expires_at > ?1)")
+          " (SELECT id FROM sessions WHERE ended = 0 AND kill_requested = 0 AND expires_at > ?1)")
         .Bind(1, nowSeconds)
         .Run();
 }

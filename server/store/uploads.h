@@ -24,7 +24,8 @@ struct FacilityHoldings {
 };
 
 void ReplaceUpload(Transaction& tx, const Upload& upload, std::int64_t nowSeconds);
-// Removes the uploads of sign-ons that have ended or expired by `nowSeconds`.
+// Removes the uploads of sign-ons that have ended, expired by `nowSeconds`, or been
+// disconnected (they wait only to hear KILL), whatever facility they were at.
 void RemoveEndedUploads(Transaction& tx, std::int64_t nowSeconds);
 // The holdings of the live sessions heard from at or after `since`, in facility order; a
 // session the operator has killed holds nothing.

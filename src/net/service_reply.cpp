@@ -1,12 +1,12 @@
 #include "service_reply.h"
 
+#include "core/latin1.h"
+
 namespace skua {
 
 std::string ClipForDisplay(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return std::string(text);
-    size_t cut = maxBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + " ...";
+    return std::string(Utf8Prefix(text, maxBytes)) + " ...";
 }
 
 }  // namespace skua

@@ -34,7 +34,7 @@ public:
     // Starts serving on 127.0.0.1 at a port of the system's choosing; false when the host
     // did not say where it serves.
     bool Start() {
-        QStringList args{"serve", "--address", "127.0.0.1", "--port", "0", "--database", Database()};
+        QStringList args{"serve", "--address", "127.0.0.1", "--port", "0", "--database", Database(), "--create"};
         if (!m_feed.empty()) args << "--feed" << QString::fromStdString(m_feed.string());
         m_serve.setProcessChannelMode(QProcess::MergedChannels);  // the host speaks on stderr
         m_serve.start(Program(), args);

@@ -68,7 +68,23 @@ TEST_P(AbuseTest, OnlyTheFacilityIdsOfTheSignOnPanelAreAccepted) {
     EXPECT_THAT(host.SignOn("alice", "SANTA MARIA TRACK 9").body, StartsWith("AUTH||"));
 }
 
-TEST_P(AbuseTest, GuessesSentAtOnceAreCountedBeforeTheirVerdict) {
+// Without the bounds on sign-ons under way and on each name's pace, to see the attempt
+// counts alone.
+class UncappedSignOnTest : public AbuseTest {
+protected:
+    static HostConfig Uncapped() {
+        HostConfig config;
+        config.signOnsUnderWay = 1000;
+        config.signOnsUnderWayPerAddress = 1000;
+        config.nameCheckSpacingMs = 0;
+        config.signOnsWaitingPerName = 1000;
+        config.signOnsWaitingPerNameAndAddress = 1000;
+        return config;
+    }
+    explicit UncappedSignOnTest(HashCost checkCost = HashCost::Minimal) : AbuseTest(Uncapped(), checkCost) {}
+};
+
+TEST_P(UncappedSignOnTest, GuessesSentAtOnceAreCountedBeforeTheirVerdict) {
     host.source = "127.0.0.2";
     std::vector<std::function<Response()>> guesses;
     for (int i = 0; i < 24; ++i)
@@ -92,9 +108,9 @@ TEST_P(AbuseTest, OneAddressGuessingManyNamesIsLimitedAsAWhole) {
 }
 
 // Password checks as costly as real ones, so that a flood has to wait for them.
-class SignOnFloodTest : public AbuseTest {
+class SignOnFloodTest : public UncappedSignOnTest {
 protected:
-    SignOnFloodTest() : AbuseTest({}, HashCost::Interactive) {}
+    SignOnFloodTest() : UncappedSignOnTest(HashCost::Interactive) {}
 };
 
 TEST_P(SignOnFloodTest, ARealSignOnIsServedWhileAFloodFromAnotherAddressWaits) {
@@ -137,7 +153,7 @@ protected:
     }
     int Waiting(const std::string& receiver) {
         Transaction tx = host.db->Begin();
-        return HandoffsWaitingFor(tx, receiver);
+        return HandoffsWaitingFor(tx, receiver, 0);
     }
     std::string alice, bob, carol;
 };
@@ -182,8 +198,7 @@ TEST_P(AbuseTest, OneAccountHandsOffOneFlightASecondWithASmallBurst) {
 TEST_P(AbuseTest, OneAccountHoldsAFewFacilitiesAtOnce) {
     for (const char* facility : {"CORVEL", "CORVEL TRACK A", "CORVEL TRACK B"})
         ASSERT_THAT(host.SignOn("alice", facility).body, StartsWith("AUTH||")) << facility;
-    EXPECT_EQ(host.SignOn("alice", "CORVEL TRACK D").body,
-              "ERROR||Signed on at too many facilities: sign off at one first||\n");
+    EXPECT_THAT(host.SignOn("alice", "CORVEL TRACK D").body, StartsWith("AUTH||")) << "a fourth ends the oldest";
     EXPECT_THAT(host.SignOn("alice", "CORVEL TRACK A").body, StartsWith("AUTH||")) << "again at one of its own";
     host.clock.AdvanceSeconds(181);  // the three have gone silent
     EXPECT_THAT(host.SignOn("alice", "CORVEL TRACK D").body, StartsWith("AUTH||"));
@@ -267,6 +282,7 @@ TEST_P(AbuseTest, OnlyTheCurrentUploadOfEachLiveSignOnIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AbuseTest, kBothEngines, EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, UncappedSignOnTest, kBothEngines, EngineName);
 INSTANTIATE_TEST_SUITE_P(Engines, SignOnFloodTest, kBothEngines, EngineName);
 INSTANTIATE_TEST_SUITE_P(Engines, HandoffLimitTest, kBothEngines, EngineName);
 

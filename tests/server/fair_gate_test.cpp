@@ -21,7 +21,7 @@ public:
     void Add(const std::string& address) {
         const int before = m_gate.Waiting();
         m_requests.push_back(std::async(std::launch::async, [this, address] {
-            EXPECT_TRUE(m_gate.Enter(address, Later()));
+            EXPECT_EQ(m_gate.Enter(address, Later()), GateEntry::Granted);
             std::lock_guard lock(m_mutex);
             m_served.push_back(address);
             m_cv.notify_all();
@@ -49,8 +49,8 @@ private:
 };
 
 TEST(FairGate, AFloodFromOneAddressDelaysAnotherByOneTurnAtMost) {
-    FairGate gate(1);
-    ASSERT_TRUE(gate.Enter("holder", Later()));
+    FairGate gate(GateLimits{});
+    ASSERT_EQ(gate.Enter("holder", Later()), GateEntry::Granted);
     Queue queue(gate);
     for (int i = 0; i < 6; ++i) queue.Add("flood");
     queue.Add("controller");
@@ -61,12 +61,12 @@ TEST(FairGate, AFloodFromOneAddressDelaysAnotherByOneTurnAtMost) {
 }
 
 TEST(FairGate, ARequestNotServedBeforeItsDeadlineGivesUpAndLeavesTheQueue) {
-    FairGate gate(1);
-    ASSERT_TRUE(gate.Enter("holder", Later()));
-    EXPECT_FALSE(gate.Enter("late", std::chrono::steady_clock::now() + 20ms));
+    FairGate gate(GateLimits{});
+    ASSERT_EQ(gate.Enter("holder", Later()), GateEntry::Granted);
+    EXPECT_EQ(gate.Enter("late", std::chrono::steady_clock::now() + 20ms), GateEntry::TimedOut);
     EXPECT_EQ(gate.Waiting(), 0);
     gate.Leave();
-    EXPECT_TRUE(gate.Enter("next", std::chrono::steady_clock::now())) << "the slot is free again";
+    EXPECT_EQ(gate.Enter("next", std::chrono::steady_clock::now()), GateEntry::Granted) << "the slot is free again";
     gate.Leave();
 }
 

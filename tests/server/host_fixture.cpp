@@ -1,5 +1,6 @@
 #include "host_fixture.h"
 
+#include "http/client_address.h"
 #include "http/query.h"
 #include "security/credentials.h"
 #include "store/accounts.h"
@@ -77,7 +78,7 @@ void HostFixture::AddController(const std::string& name, const std::string& pass
 }
 
 Response HostFixture::Get(const std::string& script, const std::string& query, const std::string& address) {
-    return host->Handle(Request{"/Corvel/cgi-php/" + script, query, address});
+    return host->Handle(Request{"/Corvel/cgi-php/" + script, query, address, CountedAddress(address)});
 }
 
 Response HostFixture::SignOn(const std::string& name, const std::string& facility, const std::string& password,

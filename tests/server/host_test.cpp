@@ -236,12 +236,16 @@ TEST_P(HandoffTest, DeliveredHandoffsAreForgottenADayLaterAndWaitingOnesKept) {
     Response delivered = host.Poll(bob, kGander);
     ASSERT_EQ(HandoffLinesOf(delivered).size(), 1u);
     delivered.onDelivered(true);
+    // The second is queued half an hour later: below it waits less than the day after which
+    // an undelivered handoff is dropped.
+    host.clock.AdvanceSeconds(1800);
+    host.Poll(bob, kGander);
     EXPECT_EQ(host.Handoff(alice, HandoffMessageFor(kShanwick, kGander, "BAW2")).body, "RXOK||\n");
 
     host.clock.AdvanceSeconds(23 * 3600);
     host.TokenFor("alice", kShanwick);
     EXPECT_EQ(handoffsKept(), 2);
-    host.clock.AdvanceSeconds(2 * 3600);
+    host.clock.AdvanceSeconds(2700);
     const std::string again = host.TokenFor("bob", kGander);
     EXPECT_EQ(handoffsKept(), 1);
     EXPECT_THAT(HandoffLinesOf(host.Poll(again, kGander)), ElementsAre(HandoffMessageFor(kShanwick, kGander, "BAW2")));

@@ -31,11 +31,12 @@ Response ReadReply(int fd) {
 
 }  // namespace
 
-LoopbackHost::LoopbackHost(Engine engine, HostConfig config, HashCost checkCost)
+LoopbackHost::LoopbackHost(Engine engine, HostConfig config, HashCost checkCost, ServerOptions options)
     : HostFixture(engine, config, checkCost) {
-    ServerOptions options;
     options.port = 0;
-    m_server = std::make_unique<HttpServer>(options, [this](const Request& r) { return host->Handle(r); });
+    m_server = std::make_unique<HttpServer>(
+        options, [this](const Request& r) { return host->Handle(r); }, nullptr,
+        [this](std::string_view headStart, const std::string&) { return host->CheckLargeHead(headStart); });
     if (const Status started = m_server->Start(); !started) throw std::runtime_error(started.reason());
 }
 

@@ -10,14 +10,16 @@ namespace skua::server::test {
 
 class LoopbackHost : public HostFixture {
 public:
+    // `options`: how the host listens (its port is always a free one).
     explicit LoopbackHost(Engine engine = Engine::Sqlite, HostConfig config = {},
-                          HashCost checkCost = HashCost::Minimal);
+                          HashCost checkCost = HashCost::Minimal, ServerOptions options = {});
     ~LoopbackHost() override;
 
     using HostFixture::Get;
     // One GET on a fresh connection from `address`; status 0 and the reason as the body
     // when no reply came.
     Response Get(const std::string& script, const std::string& query, const std::string& address) override;
+    int Port() const { return m_server->Port(); }
 
 private:
     std::unique_ptr<HttpServer> m_server;
