@@ -28,7 +28,7 @@ static void BM_PollWith100Flights(benchmark::State& state) {
         *db, clock, config, [] { return nullptr; }, nullptr, [](const std::string&) {});
     const std::string facility = PercentEncode("SHANWICK TRACK C");
     const Response signOn = host.Handle(
-        {"/Corvel/cgi-php/clientservice.php", "ver=1.1.309&fcid=" + facility + "&user=alice&pass=pebble", ""});
+        {"/Corvel/cgi-php/clientservice.php", "ver=1.1.309&fcid=" + facility + "&user=alice&pass=pebble", "127.0.0.1", "127.0.0.1"});
     const std::string token = signOn.body.substr(6, 48);
     std::string upload;
     for (int i = 0; i < 100; ++i)
@@ -38,7 +38,7 @@ static void BM_PollWith100Flights(benchmark::State& state) {
     const Request poll{
         "/Corvel/cgi-php/clientservice.php",
         "ver=1.1.309&fcid=" + facility + "&user=alice&auth=" + token + "&pass=pebble&ufds=" + PercentEncode(upload),
-        "127.0.0.1"};
+        "127.0.0.1", "127.0.0.1"};
     for (auto _ : state) benchmark::DoNotOptimize(host.Handle(poll));
 }
 BENCHMARK(BM_PollWith100Flights)->Unit(benchmark::kMicrosecond);
