@@ -46,8 +46,8 @@ void ApplyReport(const ScreenModel& s, FlightSlot& f) {
     StoreDescriptiveFields(s, f);
 }
 
-std::string ReportLine(const std::string& zulu, const FlightSlot& f) {
-    return zulu + " OPR/ " + f.Flightnum + " " + f.WPT1 + " AT " + f.WPT1Z + " F" + f.FL + " M" + f.Mach + " / EST " +
+std::string ReportLine(const std::string& zulu, const FlightSlot& f, ReportedBy by) {
+    return zulu + (by == ReportedBy::Controller ? " OPR/ " : " APR/ ") + f.Flightnum + " " + f.WPT1 + " AT " + f.WPT1Z + " F" + f.FL + " M" + f.Mach + " / EST " +
            f.WPT2 + " AT " + f.WPT2Z + " /NEXT " + f.WPT3;
 }
 
@@ -70,7 +70,7 @@ void cmdPositionReport_Click(StationContext& ctx, WaypointResolver& resolver) {
     if (f.WPT2Z.empty())
         f.WPT2Z = EstimateZulu(resolver, ctx.ports.clock, f.WPT1, f.WPT1Z, f.WPT2, f.FL, f.Mach);
 
-    RecordFlightEvent(ctx, ReportLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f));
+    RecordFlightEvent(ctx, ReportLine(FormatHHNN(ZuluNow(ctx.ports.clock)), f, ReportedBy::Controller));
     CheckLevelAndMach(f, ctx.history);
 }
 

@@ -25,9 +25,14 @@ std::string ReportMach(std::string_view typed);
 // direction, handoff and plot fields are not written. No estimate is made here.
 void ApplyReport(const ScreenModel& s, FlightSlot& f);
 
+// Who made a report: the controller typing it, or the workstation from the network's
+// positions.
+enum class ReportedBy { Controller, Network };
+
 // The history and log line of a report, with `zulu` "hhnn":
-// "1502 OPR/ ABC123 5030 AT 1319 F350 M82 / EST 5040 AT 1408 /NEXT 5050".
-std::string ReportLine(const std::string& zulu, const FlightSlot& f);
+// "1502 OPR/ ABC123 5030 AT 1319 F350 M82 / EST 5040 AT 1408 /NEXT 5050"; " APR/ " in place
+// of " OPR/ " for a report made from the network's positions.
+std::string ReportLine(const std::string& zulu, const FlightSlot& f, ReportedBy by);
 
 // "OK" in the flight form opened for a report, and Enter while the entry mode is "edit".
 // The report goes to the form's slot, and only while that slot still holds the form's

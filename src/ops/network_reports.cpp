@@ -1,0 +1,120 @@
+#include "network_reports.h"
+
+#include <cmath>
+
+#include "core/zulu.h"
+#include "nav/estimate.h"
+#include "nav/minutes_of_day.h"
+#include "nav/nat_track.h"
+#include "nav/waypoint_passage.h"
+#include "position_report.h"
+
+namespace skua {
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+
+// Minutes from `from` to `to`, both times of day, the shorter way round midnight.
+int MinutesBetween(int from, int to) {
+    const int ahead = ((to - from) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
+    return ahead > kMinutesPerDay / 2 ? ahead - kMinutesPerDay : ahead;
+}
+
+void WriteLine(HistoryLog& history, const std::string& line) {
+    history.AppendLog(line);
+    history.AddAndSelect(line);
+}
+
+}  // namespace
+
+std::string PointAfter(const FlightSlot& f, const std::string& point, std::span<const std::string> natLines) {
+    if (point.empty() || f.Track.empty()) return {};
+    const std::optional<NATTrack> track = FindTrack(natLines, f.Track);
+    if (!track) return {};
+    for (size_t i = 0; i + 1 < track->points.size(); ++i)
+        if (track->points[i] == point) return track->points[i + 1];
+    return {};
+}
+
+void MakeNetworkReport(FlightSlot& f, const std::string& timeOver, const std::string& nextPoint,
+                       WaypointResolver& resolver, Clock& clock) {
+    f.WPT1 = f.WPT2;
+    f.WPT1Z = timeOver;
+    f.WPT2 = f.WPT3;
+    f.WPT3 = nextPoint;
+    f.WPT2Z = EstimateZulu(resolver, clock, f.WPT1, f.WPT1Z, f.WPT2, f.FL, f.Mach);
+}
+
+std::optional<std::string> RevisedEstimate(const FlightSlot& f, const GeoPoint& from, const GeoPoint& to,
+                                           const NetworkFix& latest, int reviseMinutes) {
+    if (f.WPT2Z.size() != 4) return std::nullopt;
+    const std::optional<int> stored = MinutesOfDay(f.WPT2Z);
+    if (!stored) return std::nullopt;
+    const std::optional<int64_t> arrival = ArrivalAtNextPoint(from, to, latest);
+    if (!arrival) return std::nullopt;
+    // To the nearest minute, as an estimate worked out from level and Mach is.
+    const std::string revised = MinuteOf(*arrival + 30);
+    const std::optional<int> minutes = MinutesOfDay(revised);
+    if (!minutes || std::abs(MinutesBetween(*stored, *minutes)) < reviseMinutes) return std::nullopt;
+    return revised;
+}
+
+void NetworkReports::Report(FlightSlot& f, const std::string& timeOver, const NetworkRuleParts& parts) {
+    MakeNetworkReport(f, timeOver, PointAfter(f, f.WPT3, parts.natLines), parts.resolver, parts.clock);
+    WriteLine(parts.history, ReportLine(FormatHHNN(ZuluNow(parts.clock)), f, ReportedBy::Network));
+}
+
+bool NetworkReports::Apply(FlightStore& flights, const NetworkTraffic& traffic, const NetworkRuleParts& parts,
+                           const NetworkRules& rules, std::optional<int> openSlot, int64_t utcNow) {
+    bool changed = false;
+    for (int slot = 0; slot < kScannedSlots; ++slot) {
+        if (!flights.IsHeld(slot)) continue;
+        FlightSlot& f = flights[slot];
+        if (f.WPT1.empty() || f.WPT2.empty()) continue;
+        const NetworkPilot* pilot = traffic.Matching(f);
+        if (!pilot || utcNow - pilot->latest.time >= kNetworkPositionSeconds) continue;
+        const std::optional<GeoPoint> from = parts.resolver.ResolvePosition(f.WPT1);
+        const std::optional<GeoPoint> to = parts.resolver.ResolvePosition(f.WPT2);
+        if (!from || !to) continue;
+        const bool open = openSlot == slot;
+
+        if (rules.autoReports && pilot->hasPrevious) {
+            if (const std::optional<int64_t> over = TimeOverNextPoint(*from, *to, pilot->previous, pilot->latest)) {
+                if (open) {
+                    m_waiting[slot] = Waiting{f.Flightnum, f.WPT2, MinuteOf(*over)};
+                } else {
+                    Report(f, MinuteOf(*over), parts);
+                    changed = true;
+                }
+                // The estimate for the new next point is revised from the next position on.
+                continue;
+            }
+        }
+        if (open) continue;
+        if (const std::optional<std::string> revised = RevisedEstimate(f, *from, *to, pilot->latest, rules.reviseMinutes)) {
+            WriteLine(parts.history, FormatHHNN(ZuluNow(parts.clock)) + " EST/ " + f.Flightnum + " " + f.WPT2 + " " +
+                                         *revised + " WAS " + f.WPT2Z);
+            f.WPT2Z = *revised;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool NetworkReports::ApplyWaiting(FlightStore& flights, const NetworkRuleParts& parts, std::optional<int> openSlot) {
+    bool changed = false;
+    for (int slot = 0; slot < kScannedSlots; ++slot) {
+        std::optional<Waiting>& waiting = m_waiting[slot];
+        if (!waiting || openSlot == slot) continue;
+        FlightSlot& f = flights[slot];
+        if (flights.IsHeld(slot) && f.Flightnum == waiting->callsign && f.WPT2 == waiting->point) {
+            Report(f, waiting->timeOver, parts);
+            changed = true;
+        }
+        waiting.reset();
+    }
+    return changed;
+}
+
+}  // namespace skua
