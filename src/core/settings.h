@@ -23,6 +23,14 @@ struct Settings {
     int overdueMinutes = 3;
     // The plot's view as last left ("latitude longitude zoomSteps"); "" for the whole chart.
     std::string plotView;
+    // The network's positions ("[network]"): asked of the service host while signed on
+    // (`positions`), other controllers' and nobody's pilots drawn as grey crosses on the plot
+    // (`traffic`), held flights reported over their next point by themselves (`autoReports`),
+    // and their estimates revised once they differ from the network's by `reviseMinutes`.
+    bool networkPositions = true;
+    bool networkTraffic = true;
+    bool autoReports = true;
+    int reviseMinutes = 3;
     // Offered in the sign-on panel; never written anywhere.
     std::string signOnPassword = "pebble";
 

@@ -129,6 +129,7 @@ void Workstation::RegisterHandlers() {
         Handle([&] { adlSearch_Finished(m_ctx, p, m_resolver, m_oceanicArea); });
     });
     adlBetaReport.OnFinished([this](const AsyncProperty& p) { Handle([&] { adlBetaReport_Finished(m_ctx, p); }); });
+    adlPositions.OnFinished([this](const AsyncProperty& p) { Handle([&] { PositionsArrived(p); }); });
 }
 
 void Workstation::OnOpenLine(const ListControl& list, std::map<std::string, Handler>& mouse, Handler h) {
@@ -137,7 +138,10 @@ void Workstation::OnOpenLine(const ListControl& list, std::map<std::string, Hand
 }
 
 void Workstation::TimerServer_Timer() {
-    Handle([this] { skua::TimerServer_Timer(m_ctx, adlPingServer); });
+    Handle([this] {
+        skua::TimerServer_Timer(m_ctx, adlPingServer);
+        AskNetworkPositions(m_ctx, adlPositions, m_positionsLink);
+    });
 }
 
 void Workstation::FetchNATMessage() { adlNAT.Download(m_ctx.settings.natPageUrl); }
@@ -200,6 +204,7 @@ void Workstation::Timer1_Timer() {
 
     const int s = m_ctx.ports.clock.LocalNow().second;
     RunPeriodicWork(s, m_ctx.state.MouseIsDown, *this);
+    ApplyWaitingReports();
     ScanColours();
     RearmNATMenu();
     KeepPlotView();

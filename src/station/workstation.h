@@ -13,6 +13,8 @@
 #include "nav/overdue_reports.h"
 #include "nav/waypoint_resolver.h"
 #include "net/ctl_async_download.h"
+#include "net/network_positions.h"
+#include "ops/network_reports.h"
 #include "tick_schedule.h"
 #include "views/data_tags.h"
 #include "views/plot_model.h"
@@ -67,6 +69,9 @@ public:
     // Starts the download of the NAT track message page named in the settings.
     void FetchNATMessage();
 
+    // The network's pilots as the last fresh positions reply gave them.
+    const NetworkTraffic& networkTraffic() const { return m_traffic; }
+
     // What the plot shows over its chart, for the plot canvas to paint and hit-test.
     const PlotModel& plot() const { return m_plot; }
     // The mouse on the plot, in plot pixels; buttons as MouseButton bits. A press, release
@@ -109,6 +114,13 @@ private:
     void Handle(const Handler& handler);
     void ShowWhatRulesAskFor();
     void ScanColours();
+    // The network's positions: a reply applied, the rules run on it, the reports that
+    // waited for the flight form made once it closed.
+    void PositionsArrived(const AsyncProperty& prop);
+    void ApplyWaitingReports();
+    NetworkRuleParts RuleParts();
+    // The slot open in the flight form for a report, if any.
+    std::optional<int> OpenSlot() const;
     void RearmNATMenu();
     void SetPlotView(const PlotView& view);
     void RestorePlotView();
@@ -124,6 +136,10 @@ private:
     ctl_AsyncDownload adlHandoff{m_ctx.ports.downloads};
     ctl_AsyncDownload adlSearch{m_ctx.ports.downloads};
     ctl_AsyncDownload adlBetaReport{m_ctx.ports.downloads};
+    ctl_AsyncDownload adlPositions{m_ctx.ports.downloads};
+    NetworkTraffic m_traffic;
+    PositionsLink m_positionsLink;
+    NetworkReports m_networkReports;
     ProbeWorkspace m_probe;
     ConflictAlerts m_conflictAlerts;
     OverdueAlerts m_overdue;
