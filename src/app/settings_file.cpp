@@ -2,10 +2,22 @@
 
 #include <QSettings>
 #include <QUrl>
+#include <optional>
 
 namespace skua {
 
 namespace {
+
+// The widest difference from the network's estimate left unrevised.
+constexpr int kWidestReviseMinutes = 60;
+
+// "on" or "off"; none for anything else.
+std::optional<bool> OnOff(const QSettings& file, const char* key) {
+    const QString value = file.value(key).toString().trimmed().toLower();
+    if (value == "on") return true;
+    if (value == "off") return false;
+    return std::nullopt;
+}
 
 // An estimate further back than this counts as tomorrow's, so no longer margin can alert.
 constexpr int kLongestOverdueMinutes = 12 * 60;
@@ -45,6 +57,12 @@ Settings LoadSettings(const QString& iniFile) {
     bool whole = false;
     const int overdue = file.value("alerts/overdueMinutes").toString().trimmed().toInt(&whole);
     if (whole && overdue >= 0 && overdue <= kLongestOverdueMinutes) settings.overdueMinutes = overdue;
+
+    settings.networkPositions = OnOff(file, "network/positions").value_or(settings.networkPositions);
+    settings.networkTraffic = OnOff(file, "network/traffic").value_or(settings.networkTraffic);
+    settings.autoReports = OnOff(file, "network/autoReports").value_or(settings.autoReports);
+    const int revise = file.value("network/reviseMinutes").toString().trimmed().toInt(&whole);
+    if (whole && revise >= 1 && revise <= kWidestReviseMinutes) settings.reviseMinutes = revise;
     return settings;
 }
 

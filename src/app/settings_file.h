@@ -10,6 +10,12 @@
 //                                              missing position report is alerted (0 to 720)
 //   [plot]     view = 54.5000 -34.0000 0       the plot's centre and zoom steps, kept by the
 //                                              workstation whenever the controller changes them
+//   [network]  positions = on | off            ask the service host for the network's
+//                                              positions while signed on (on)
+//              traffic = on | off              grey crosses of the pilots not held here (on)
+//              autoReports = on | off          reports made from the positions (on)
+//              reviseMinutes = 3               revise an estimate once it differs from the
+//                                              network's by this many minutes (1 to 60)
 // The sign-on password is deliberately not among them: it is never written to disk.
 #include <QString>
 

@@ -51,6 +51,31 @@ TEST(SettingsFile, OverdueMarginIsAWholeNumberOfMinutesUpToTwelveHours) {
     }
 }
 
+TEST(SettingsFile, NetworkSwitchesAreOnOrOffAndTheRevisionMarginInItsRange) {
+    struct Case {
+        const char* ini;
+        bool positions, traffic, autoReports;
+        int reviseMinutes;
+    } cases[] = {
+        {"", true, true, true, 3},
+        {"[network]\npositions=off\ntraffic=OFF\nautoReports= off \nreviseMinutes=5\n", false, false, false, 5},
+        {"[network]\npositions=no\ntraffic=0\nautoReports=on\nreviseMinutes=0\n", true, true, true, 3},
+        {"[network]\nreviseMinutes=60\n", true, true, true, 60},
+        {"[network]\nreviseMinutes=61\n", true, true, true, 3},
+        {"[network]\nreviseMinutes=2.5\n", true, true, true, 3},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        const auto file = folder.path() / "skua.ini";
+        std::ofstream(file) << c.ini;
+        const Settings s = LoadSettings(QString::fromStdString(file.string()));
+        EXPECT_EQ(s.networkPositions, c.positions) << c.ini;
+        EXPECT_EQ(s.networkTraffic, c.traffic) << c.ini;
+        EXPECT_EQ(s.autoReports, c.autoReports) << c.ini;
+        EXPECT_EQ(s.reviseMinutes, c.reviseMinutes) << c.ini;
+    }
+}
+
 TEST(SettingsFile, NeverTakesThePasswordFromTheFile) {
     test::TempFolder folder;
     const auto file = folder.path() / "skua.ini";
