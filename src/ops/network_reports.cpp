@@ -6,6 +6,7 @@
 #include "nav/estimate.h"
 #include "nav/minutes_of_day.h"
 #include "nav/nat_track.h"
+#include "nav/oceanic_route.h"
 #include "nav/waypoint_passage.h"
 #include "position_report.h"
 
@@ -28,12 +29,17 @@ void WriteLine(HistoryLog& history, const std::string& line) {
 
 }  // namespace
 
-std::string PointAfter(const FlightSlot& f, const std::string& point, std::span<const std::string> natLines) {
-    if (point.empty() || f.Track.empty()) return {};
-    const std::optional<NATTrack> track = FindTrack(natLines, f.Track);
-    if (!track) return {};
-    for (size_t i = 0; i + 1 < track->points.size(); ++i)
-        if (track->points[i] == point) return track->points[i + 1];
+std::string PointAfter(const FlightSlot& f, const std::string& point, const NetworkRuleParts& parts) {
+    if (point.empty()) return {};
+    const LoadedTracks tracks(parts.natLines);
+    const std::vector<std::string>* trackPoints = f.Track.size() == 1 ? tracks.Find(f.Track[0]) : nullptr;
+    const OceanicRoute route = trackPoints ? ReadTrackRoute(*trackPoints, parts.resolver, parts.area)
+                                           : ReadFlightPlanRoute(f.Fplan, parts.resolver, parts.area, tracks);
+    for (size_t i = 0; i + 1 < route.path.size(); ++i) {
+        if (route.path[i].name != point) continue;
+        const PathPoint& after = route.path[i + 1];
+        return after.word < route.unloadedTrackWord ? after.name : std::string();
+    }
     return {};
 }
 
@@ -61,7 +67,7 @@ std::optional<std::string> RevisedEstimate(const FlightSlot& f, const GeoPoint& 
 }
 
 void NetworkReports::Report(FlightSlot& f, const std::string& timeOver, const NetworkRuleParts& parts) {
-    MakeNetworkReport(f, timeOver, PointAfter(f, f.WPT3, parts.natLines), parts.resolver, parts.clock);
+    MakeNetworkReport(f, timeOver, PointAfter(f, f.WPT3, parts), parts.resolver, parts.clock);
     WriteLine(parts.history, ReportLine(FormatHHNN(ZuluNow(parts.clock)), f, ReportedBy::Network));
 }
 

@@ -13,6 +13,7 @@
 #include "core/history_log.h"
 #include "core/network_traffic.h"
 #include "core/ports.h"
+#include "nav/oceanic_area.h"
 #include "nav/waypoint_resolver.h"
 
 namespace skua {
@@ -26,18 +27,20 @@ struct NetworkRules {
     int reviseMinutes = kDefaultReviseMinutes;
 };
 
-// What the rules read beside the flights: the fix lookup, the loaded track message's lines
-// (for the point after the next), the clock and the history.
+// What the rules read beside the flights: the fix lookup, the oceanic area and the loaded
+// track message's lines (for the point after the next), the clock and the history.
 struct NetworkRuleParts {
     WaypointResolver& resolver;
+    const OceanicArea& area;
     std::span<const std::string> natLines;
     Clock& clock;
     HistoryLog& history;
 };
 
 // The point after `point` on the flight's path: the loaded track's points when its `Track`
-// names one, else its route; "" when the path does not know it or ends there.
-std::string PointAfter(const FlightSlot& f, const std::string& point, std::span<const std::string> natLines);
+// names one, else the route in its flight plan; "" when the path does not know it, ends
+// there, or goes on through a track that is not loaded.
+std::string PointAfter(const FlightSlot& f, const std::string& point, const NetworkRuleParts& parts);
 
 // The report over the next point at `timeOver` ("hhnn"): the next point becomes the last,
 // the point after becomes the next with the estimate worked out from level and Mach, and

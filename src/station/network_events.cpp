@@ -13,7 +13,7 @@ std::optional<int> Workstation::OpenSlot() const {
 }
 
 NetworkRuleParts Workstation::RuleParts() {
-    return {m_resolver, m_ctx.state.NATLines, m_ctx.ports.clock, m_ctx.history};
+    return {m_resolver, m_oceanicArea, m_ctx.state.NATLines, m_ctx.ports.clock, m_ctx.history};
 }
 
 void Workstation::PositionsArrived(const AsyncProperty& prop) {

@@ -33,7 +33,8 @@ struct NetworkReportsTest : test::ContextFixture {
         flight.Track = "A";
         return flight;
     }
-    NetworkRuleParts Parts() { return {resolver, ctx.state.NATLines, fakes.clock, ctx.history}; }
+    const OceanicArea area;
+    NetworkRuleParts Parts() { return {resolver, area, ctx.state.NATLines, fakes.clock, ctx.history}; }
     // The network sees BAW12 at these positions, one reply each, the last at the clock's time.
     void Sees(std::initializer_list<NetworkFix> fixes) {
         for (const NetworkFix& fix : fixes)
@@ -61,23 +62,29 @@ TEST_F(NetworkReportsTest, AFlightSeenPassingItsNextPointIsReportedAsTheControll
     EXPECT_EQ(s.listHistory.lines.back(), kReportLine);
 }
 
-TEST_F(NetworkReportsTest, TheNextPointComesFromTheLoadedTrack) {
+TEST_F(NetworkReportsTest, TheNextPointComesFromTheLoadedTrackElseFromTheRoute) {
     struct Case {
         const char* meaning;
         const char* track;
         const char* natLine;
+        const char* route;
         const char* pointAfter;
     } cases[] = {
-        {"track loaded", "A", "A 5030 5530 6030 6530", "6530"},
-        {"route ends at the new next point", "A", "A 5030 5530 6030", ""},
-        {"track not loaded", "B", "A 5030 5530 6030 6530", ""},
-        {"no track named", "", "A 5030 5530 6030 6530", ""},
-        {"point not on the track", "A", "A 5030 5540 6040 6540", ""},
+        {"track loaded", "A", "A 5030 5530 6030 6530", "DCT", "6530"},
+        {"track loaded, the route not read", "A", "A 5030 5530 6030 6530", "5030 5530 6030 6040", "6530"},
+        {"the track ends at the new next point", "A", "A 5030 5530 6030", "DCT", ""},
+        {"no track named: the route", "", "A 5030 5530 6030 6530", "N0480F350 5030 55N030W 60N030W 62N040W", "6240"},
+        {"track not loaded: the route", "B", "A 5030 5530 6030 6530", "5030 5530 6030 6540", "6540"},
+        {"the route ends at the new next point", "", "", "5030 5530 6030", ""},
+        {"the route goes on by a track not loaded", "", "", "5030 5530 6030 NATC", ""},
+        {"the point not on the path", "", "A 5030 5540 6040 6540", "5040 6040", ""},
+        {"no route", "", "", "", ""},
     };
     for (const Case& c : cases) {
         ctx.state.NATLines[0] = c.natLine;
         f.Track = c.track;
-        EXPECT_EQ(PointAfter(f, "6030", ctx.state.NATLines), c.pointAfter) << c.meaning;
+        f.Fplan = c.route;
+        EXPECT_EQ(PointAfter(f, "6030", Parts()), c.pointAfter) << c.meaning;
     }
 }
 
