@@ -1,5 +1,6 @@
 #include "waypoint_passage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/date_time.h"
@@ -20,9 +21,9 @@ std::optional<int64_t> TimeOverNextPoint(const GeoPoint& from, const GeoPoint& t
     const std::optional<CourseOffset> before = OffsetFromCourse(from, to, earlier.position);
     const std::optional<CourseOffset> after = OffsetFromCourse(from, to, later.position);
     if (!before || !after) return std::nullopt;
-    if (!(before->pastNextNm < 0 && after->pastNextNm >= 0)) return std::nullopt;
+    if (!(before->pastNextNm < -kOnTheLineNm && after->pastNextNm >= -kOnTheLineNm)) return std::nullopt;
     if (std::abs(after->rightOfCourseNm) > kPassageOffCourseNm) return std::nullopt;
-    const double share = -before->pastNextNm / (after->pastNextNm - before->pastNextNm);
+    const double share = std::clamp(-before->pastNextNm / (after->pastNextNm - before->pastNextNm), 0.0, 1.0);
     return earlier.time + static_cast<int64_t>(std::floor(share * static_cast<double>(span)));
 }
 

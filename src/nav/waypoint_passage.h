@@ -12,6 +12,9 @@ namespace skua {
 
 // Two positions further apart in time than this tell nothing of where the flight went between.
 inline constexpr int64_t kPassagePairSeconds = 120;
+// A position this close to the line through the next point lies on it: the arithmetic of
+// a position given right over the point must not put it a hair before.
+inline constexpr double kOnTheLineNm = 0.01;
 // A flight further off its course than this when seen past the point did not fly over it.
 inline constexpr double kPassageOffCourseNm = 30;
 

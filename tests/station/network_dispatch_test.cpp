@@ -37,9 +37,11 @@ TEST_F(NetworkDispatchTest, ServerTimerPollsAndAPendingHandoffLightsTheTransfers
     EXPECT_EQ(s.lblPing.text, "1");
 
     TimerServerAt(61);
-    ASSERT_EQ(fakes.downloads.pending.size(), 1u);
-    EXPECT_NE(fakes.downloads.pending[0].url.find("&auth=tok1&"), std::string::npos);
-    fakes.downloads.ReplyOldest("LIST||CORVEL NORTH||SHANWICK NORTH||\n" + kHandoff);
+    // Beside the network's positions, asked every 15 seconds.
+    const std::string poll = fakes.downloads.PendingWithPrefix("http://127.0.0.1:8088/Corvel/cgi-php/clientservice.php");
+    ASSERT_FALSE(poll.empty());
+    EXPECT_NE(poll.find("&auth=tok1&"), std::string::npos);
+    fakes.downloads.Reply(poll, "LIST||CORVEL NORTH||SHANWICK NORTH||\n" + kHandoff);
     ws.Timer1_Timer();
     EXPECT_EQ(s.cmdViewTransfers.back, Colour::FromRgb(0xFF8080));
 
