@@ -17,6 +17,8 @@
 #include "support/sample_traffic.h"
 #include "support/temp_folder.h"
 #include "views/data_tags.h"
+#include "support/network_sky.h"
+#include "views/network_redraw.h"
 #include "views/plot_redraw.h"
 #include "views/plot_view.h"
 
@@ -128,6 +130,35 @@ BENCHMARK(BM_PlotRedrawWithEveryTagNew)->Unit(benchmark::kMillisecond);
 // The model alone, without painting.
 void BM_PlotModelRedraw1000Flights(benchmark::State& state) { Redraws(state, false, MoveEveryFlight); }
 BENCHMARK(BM_PlotModelRedraw1000Flights)->Unit(benchmark::kMillisecond);
+
+// At an event: every held flight with its network square (every tenth far enough from its
+// symbol for the dotted line) and 1,500 other pilots as grey crosses with their callsigns,
+// a quarter of them with the facility holding them.
+void BM_PlotRedraw1000FlightsAnd1500NetworkCrosses(benchmark::State& state) {
+    test::GuiApp();
+    PlotScene scene;
+    const int64_t now = test::ClockNow();
+    PositionsReply reply{now, {}};
+    for (int slot = 0; slot < kScannedSlots; ++slot) {
+        const FlightSlot& f = scene.ctx.flights[slot];
+        const double off = slot % 10 == 0 ? 0.3 : 0.02;
+        reply.pilots.push_back(test::PositionOf(f.Flightnum, {{f.PosLat + off, f.PosLon}, 35000, 480, 270, now}));
+    }
+    for (int k = 0; k < 1500; ++k) {
+        const NetworkFix fix{{45.0 + k % 19, -60.0 + (k * 7) % 54}, 37000, 450, 90, now};
+        reply.pilots.push_back(test::PositionOf("NET" + std::to_string(k), fix, k % 4 == 0 ? "CZQX" : ""));
+    }
+    NetworkTraffic traffic;
+    traffic.Apply(reply, now);
+    NetworkRedraw network;
+    for (auto _ : state) {
+        MoveEveryFlight(scene.ctx.flights);
+        scene.Redraw();
+        network.Draw(scene.ctx, traffic, now, scene.plot);
+        scene.Paint(scene.screen.rect());
+    }
+}
+BENCHMARK(BM_PlotRedraw1000FlightsAnd1500NetworkCrosses)->Unit(benchmark::kMillisecond);
 
 // One step of dragging a tag: the model follows the pointer and the plot is painted again.
 void BM_PlotDragStep(benchmark::State& state) {

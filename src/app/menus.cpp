@@ -44,6 +44,7 @@ void BuildMenus(const ScreenModel& s, QMainWindow& window) {
     Entry(nats, s.mnuNATSFDDDisplay, true);
     Entry(nats, s.mnuNATSView);
     Entry(nats, s.mnuNATSWholeChart);
+    Entry(nats, s.mnuNATSNetworkTraffic, true);
 
     Entry(bar, s.mnuSkuasBeta)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
 }

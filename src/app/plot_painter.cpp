@@ -35,6 +35,12 @@ QRect SymbolBounds(const FlightSymbol& s) {
     return circle.united(QRect(ToQPoint(s.centre), ToQPoint(s.leaderEnd)).normalized().adjusted(0, 0, 1, 1));
 }
 
+// The network traffic's callsigns: small, under the flights' own tags.
+QFont SmallerFont(QFont font) {
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
+}
+
 }  // namespace
 
 PlotPainter::PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont, QFont labelFont)
@@ -42,6 +48,7 @@ PlotPainter::PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont, Q
       m_tagFont(std::move(tagFont)),
       m_trackFont(std::move(trackFont)),
       m_labelFont(std::move(labelFont)),
+      m_network(SmallerFont(m_trackFont)),
       m_lineSpacing(QFontMetrics(m_tagFont).lineSpacing()) {}
 
 const QStaticText& PlotPainter::LaidOut(std::string_view line) {
@@ -71,6 +78,7 @@ void PlotPainter::Paint(QPainter& p, const PlotModel& plot, const FlightStore& f
     p.setBrush(Qt::NoBrush);
     PaintTracks(p, plot);
     PaintLabels(p, plot, clip);
+    m_network.Paint(p, plot.picture.network, clip);
     PaintSymbols(p, plot, flights, clip);
     PaintTags(p, plot, flights, clip);
     if (plot.picture.rangeLine) PaintRangeLine(p, *plot.picture.rangeLine);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/ports.h"
+#include "network_marks_painter.h"
 #include "views/plot_model.h"
 
 class QPainter;
@@ -50,6 +51,7 @@ private:
     QFont m_labelFont;
     // The names of fixes, airports and traffic laid out once each.
     std::unordered_map<std::string, QStaticText> m_labelTexts;
+    NetworkMarksPainter m_network;
     int m_lineSpacing;
     std::array<PreparedTag, kScannedSlots> m_tags;
     // Every line of text laid out in the tag font, by its text; emptied (with m_tags) when

@@ -15,6 +15,8 @@
 
 namespace skua {
 
+// A network position older than this says nothing about where the flight is now.
+inline constexpr int64_t kNetworkPositionSeconds = 120;
 // A reply whose feed is further behind the workstation's clock than this is not used.
 inline constexpr int64_t kFreshFeedSeconds = 60;
 

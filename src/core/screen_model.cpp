@@ -168,6 +168,7 @@ ScreenModel::ScreenModel() {
     mnuNATSView.text = "View Text";
     mnuNATSView.enabled = false;
     mnuNATSWholeChart.text = "Whole Chart";
+    mnuNATSNetworkTraffic.text = "Network Traffic";
     mnuSkuasBeta.text = "Beta Report";
 }
 
@@ -185,6 +186,7 @@ std::vector<Control*> ScreenModel::AllControls() {
             &lblHandoff, &listHandoff, &cmdHandoffOK, &cmdHandoffCancel, &frameBetaTesters, &txtBetaReport,
             &cmdBetaReportSend, &cmdBetaReportCancel, &mnuFile, &mnuFileSaveSession, &mnuNATS, &mnuNATSDownload,
             &mnuNATSFDDDisplay, &mnuNATSView, &mnuNATSWholeChart, &mnuSkuasBeta};
+            &mnuNATSFDDDisplay, &mnuNATSView, &mnuNATSNetworkTraffic, &mnuSkuasBeta};
 }
 
 Control* ScreenModel::Find(const std::string& name) {

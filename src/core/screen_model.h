@@ -211,6 +211,7 @@ struct ScreenModel {
     Control mnuNATSFDDDisplay{"mnuNATSFDDDisplay", ControlKind::MenuEntry};
     Control mnuNATSView{"mnuNATSView", ControlKind::MenuEntry};
     Control mnuNATSWholeChart{"mnuNATSWholeChart", ControlKind::MenuEntry};
+    Control mnuNATSNetworkTraffic{"mnuNATSNetworkTraffic", ControlKind::MenuEntry};
     Control mnuSkuasBeta{"mnuSkuasBeta", ControlKind::MenuEntry};
 
     // Name of the control that should hold the keyboard focus; the screen applies it

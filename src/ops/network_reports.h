@@ -19,8 +19,6 @@
 namespace skua {
 
 inline constexpr int kDefaultReviseMinutes = 3;
-// A network position older than this says nothing about where the flight is now.
-inline constexpr int64_t kNetworkPositionSeconds = 120;
 
 struct NetworkRules {
     bool autoReports = true;

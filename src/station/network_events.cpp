@@ -1,4 +1,5 @@
 // The workstation's side of the network's positions: what arrives, and what it changes.
+#include "core/settings_writer.h"
 #include "core/zulu.h"
 #include "views/flight_lists.h"
 #include "workstation.h"
@@ -26,6 +27,19 @@ void Workstation::PositionsArrived(const AsyncProperty& prop) {
 
 void Workstation::ApplyWaitingReports() {
     if (m_networkReports.ApplyWaiting(m_ctx.flights, RuleParts(), OpenSlot())) RefreshFlaggedLists(m_ctx);
+}
+
+void Workstation::DrawNetworkTraffic() {
+    m_networkRedraw.Draw(m_ctx, m_traffic, UnixSeconds(ZuluNow(m_ctx.ports.clock)), m_plot);
+}
+
+void Workstation::mnuNATSNetworkTraffic_Click() {
+    Control& item = m_ctx.screen.mnuNATSNetworkTraffic;
+    item.value = item.value == 0 ? 1 : 0;
+    m_ctx.settings.networkTraffic = item.value != 0;
+    const Status kept = WriteSetting(m_ctx.folder / "skua.ini", "network", "traffic", item.value ? "on" : "off");
+    if (!kept) m_ctx.history.AddAndSelect("MESG/ Network Traffic not kept in skua.ini: " + kept.reason());
+    if (!m_ctx.state.MouseIsDown) DrawPlot();
 }
 
 }  // namespace skua

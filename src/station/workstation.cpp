@@ -109,6 +109,7 @@ void Workstation::RegisterHandlers() {
     OnClick(s.mnuNATSView, [this] { mnuNATSView_Click(m_ctx); });
     OnClick(s.mnuNATSFDDDisplay, [this] { mnuNATSFDDDisplay_Click(m_ctx); });
     OnClick(s.mnuNATSWholeChart, [this] { ShowWholeChart(); });
+    OnClick(s.mnuNATSNetworkTraffic, [this] { mnuNATSNetworkTraffic_Click(); });
     OnClick(s.mnuSkuasBeta, [this] { mnuSkuasBeta_Click(m_ctx); });
     // Working with other controllers.
     OnClick(s.cmdNetwork, [this] { cmdNetwork_Click(m_ctx); });
@@ -170,6 +171,7 @@ void Workstation::Form_Load() {
     s.frameBetaTesters.visible = false;
     s.listTransfers.visible = false;
     s.cmdPositionReport.visible = false;
+    s.mnuNATSNetworkTraffic.value = m_ctx.settings.networkTraffic ? 1 : 0;
 
     s.ListInBound.ShowBanner({"---------------------", "- CORVEL  -----------", "- OCEANIC  ----------",
                             "- AIR TRAFFIC--------", "- SYSTEM-------------", "---------------------"});
@@ -319,7 +321,10 @@ void Workstation::RefreshInboundList() {
     m_overdue.Check(m_ctx.flights, m_ctx.history, ZuluNow(m_ctx.ports.clock), m_ctx.settings.overdueMinutes);
 }
 void Workstation::RefreshTimeList() { skua::RefreshTimeList(m_ctx); }
-void Workstation::DrawPlot() { skua::DrawPlot(m_ctx, m_plot, m_resolver, [this] { FetchNATMessage(); }); }
+void Workstation::DrawPlot() {
+    skua::DrawPlot(m_ctx, m_plot, m_resolver, [this] { FetchNATMessage(); });
+    DrawNetworkTraffic();
+}
 
 // The plot's chart follows its size on screen by itself; the flights are drawn again at
 // once for the new scale rather than at the next redraw, unless a tag is held.

@@ -17,6 +17,7 @@
 #include "ops/network_reports.h"
 #include "tick_schedule.h"
 #include "views/data_tags.h"
+#include "views/network_redraw.h"
 #include "views/plot_model.h"
 
 namespace skua {
@@ -118,6 +119,9 @@ private:
     // waited for the flight form made once it closed.
     void PositionsArrived(const AsyncProperty& prop);
     void ApplyWaitingReports();
+    void DrawNetworkTraffic();
+    // "Network Traffic": shows or hides the grey crosses, and keeps the choice in skua.ini.
+    void mnuNATSNetworkTraffic_Click();
     NetworkRuleParts RuleParts();
     // The slot open in the flight form for a report, if any.
     std::optional<int> OpenSlot() const;
@@ -140,6 +144,7 @@ private:
     NetworkTraffic m_traffic;
     PositionsLink m_positionsLink;
     NetworkReports m_networkReports;
+    NetworkRedraw m_networkRedraw;
     ProbeWorkspace m_probe;
     ConflictAlerts m_conflictAlerts;
     OverdueAlerts m_overdue;

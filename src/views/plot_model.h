@@ -14,6 +14,7 @@
 #include "chart_labels.h"
 #include "label_placer.h"
 #include "plot_box.h"
+#include "network_marks.h"
 #include "plot_colours.h"
 #include "plot_projection.h"
 #include "range_bearing.h"
@@ -46,6 +47,9 @@ struct PlotPicture {
     std::vector<FlightSymbol> symbols;  // in slot order
     std::vector<PlotLabel> labels;      // names of fixes and airports, clear of each other and the tags
     std::optional<RangeLine> rangeLine;  // the controller's range and bearing line, on top
+    // The network's positions, drawn over the chart under the flights; redrawn after the
+    // flights and left as they are by Clear, so their texts keep their room.
+    NetworkMarks network;
 
     // Back to the bare chart.
     void Clear();

@@ -1,0 +1,72 @@
+#include "network_redraw.h"
+
+#include <algorithm>
+
+#include "nav/dme.h"
+#include "plot_redraw.h"
+
+namespace skua {
+
+namespace {
+
+bool Fresh(const NetworkPilot& pilot, int64_t utcNow) { return utcNow - pilot.latest.time < kNetworkPositionSeconds; }
+
+bool OnPlot(PlotPoint p, const PlotProjection& projection) {
+    return p.x >= 0 && p.y >= 0 && p.x < projection.width() && p.y < projection.height();
+}
+
+}  // namespace
+
+void CrossLabel(const NetworkPilot& pilot, const std::string& ownFacility, std::string& label) {
+    label = pilot.callsign;
+    if (pilot.holder.empty() || pilot.holder == ownFacility) return;
+    // Signed on with a track, the facility id carries it after a blank: "CZQX TRACK A".
+    if (ownFacility.starts_with(pilot.holder) && ownFacility.size() > pilot.holder.size() &&
+        ownFacility[pilot.holder.size()] == ' ')
+        return;
+    label += ' ';
+    label += pilot.holder;
+}
+
+void NetworkRedraw::Draw(const StationContext& ctx, const NetworkTraffic& traffic, int64_t utcNow,
+                         PlotModel& plot) {
+    PlotPicture& picture = plot.picture;
+    NetworkMarks& marks = picture.network;
+    marks.squares.clear();
+    m_heldPilots.clear();
+    size_t crosses = 0;
+    if (!traffic.pilots().empty()) {
+        const PlotProjection projection = CurrentProjection(ctx.screen, plot.view);
+        // The symbols are in slot order: walked beside the slots, each is met once.
+        auto symbol = picture.symbols.begin();
+        for (int slot = 0; slot < kScannedSlots; ++slot) {
+            if (!ctx.flights.IsHeld(slot)) continue;
+            while (symbol != picture.symbols.end() && symbol->slot < slot) ++symbol;
+            const FlightSlot& f = ctx.flights[slot];
+            const NetworkPilot* pilot = traffic.Matching(f);
+            if (!pilot) continue;
+            m_heldPilots.push_back(pilot);
+            if (symbol == picture.symbols.end() || symbol->slot != slot || !Fresh(*pilot, utcNow)) continue;
+            const GeoPoint& seen = pilot->latest.position;
+            const bool apart = GreatCircleDistanceNm(seen, {f.PosLat, f.PosLon}) > kSquareLineNm;
+            marks.squares.push_back({projection.Project(seen.latDeg, seen.lonDeg), symbol->colour, apart, symbol->centre});
+        }
+        if (ctx.settings.networkTraffic) {
+            std::sort(m_heldPilots.begin(), m_heldPilots.end());
+            for (const auto& [callsign, pilot] : traffic.pilots()) {
+                if (!Fresh(pilot, utcNow) || std::binary_search(m_heldPilots.begin(), m_heldPilots.end(), &pilot))
+                    continue;
+                const PlotPoint at = projection.Project(pilot.latest.position.latDeg, pilot.latest.position.lonDeg);
+                if (!OnPlot(at, projection)) continue;
+                // The crosses' texts are kept from redraw to redraw, so their room is too.
+                if (crosses == marks.crosses.size()) marks.crosses.emplace_back();
+                NetworkCross& cross = marks.crosses[crosses++];
+                cross.at = at;
+                CrossLabel(pilot, ctx.state.FacilityID, cross.label);
+            }
+        }
+    }
+    marks.crosses.resize(crosses);
+}
+
+}  // namespace skua

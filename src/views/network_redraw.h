@@ -1,0 +1,27 @@
+#pragma once
+// Draws the network's positions into the plot's picture, after the flights: a square for
+// each held flight the network sees, a grey cross for every other pilot inside the plot.
+#include <cstdint>
+#include <vector>
+
+#include "core/network_traffic.h"
+#include "core/station_context.h"
+#include "plot_model.h"
+
+namespace skua {
+
+class NetworkRedraw {
+public:
+    // At `utcNow` (seconds since 1970), in the plot's present view; squares for the flights it shows, crosses when
+    // the settings show the network's traffic.
+    void Draw(const StationContext& ctx, const NetworkTraffic& traffic, int64_t utcNow, PlotModel& plot);
+
+private:
+    std::vector<const NetworkPilot*> m_heldPilots;  // the pilots of the held flights; reused
+};
+
+// The cross's words: the callsign, and the facility holding it when that is another
+// controller's (not `ownFacility`, the facility id this workstation signed on with).
+void CrossLabel(const NetworkPilot& pilot, const std::string& ownFacility, std::string& label);
+
+}  // namespace skua

@@ -1,0 +1,96 @@
+#include "views/network_redraw.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/network_sky.h"
+#include "plot_fixture.h"
+
+namespace skua {
+namespace {
+
+struct NetworkRedrawTest : test::PlotFixture {
+    NetworkTraffic traffic;
+    NetworkRedraw network;
+    std::vector<NetworkPosition> pilots;
+
+    void Sees(const std::string& callsign, double latDeg, double lonDeg, int ageSeconds = 10,
+              const std::string& holder = "") {
+        pilots.push_back(test::PositionOf(callsign, {{latDeg, lonDeg}, 35000, 480, 270, test::ClockNow() - ageSeconds},
+                                          holder));
+    }
+    const NetworkMarks& Drawn() {
+        traffic.Apply({test::ClockNow(), pilots}, test::ClockNow());
+        Redraw();
+        network.Draw(ctx, traffic, test::ClockNow(), plot);
+        return plot.picture.network;
+    }
+    std::vector<std::string> Labels() {
+        std::vector<std::string> labels;
+        for (const NetworkCross& c : plot.picture.network.crosses) labels.push_back(c.label);
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    }
+};
+
+TEST_F(NetworkRedrawTest, AHeldFlightSeenByTheNetworkGetsItsSquareAndALineWhenFarFromItsSymbol) {
+    AddFlight(0, "BAW12", 50, -30);
+    AddFlight(1, "DAL45", 52, -40);
+    AddFlight(2, "UAL7", 54, -20);
+    Sees("BAW12", 50, -30.05);  // 2 NM from its symbol
+    Sees("DAL45", 52, -40.5);   // 18 NM
+    Sees("UAL7", 54, -21, 125); // two minutes old
+    const NetworkMarks& marks = Drawn();
+    ASSERT_EQ(marks.squares.size(), 2u);
+    EXPECT_EQ(marks.squares[0].at, (PlotPoint{659, 450}));
+    EXPECT_FALSE(marks.squares[0].lineToSymbol);
+    EXPECT_EQ(marks.squares[0].colour, kSymbolColour);
+    EXPECT_EQ(marks.squares[1].at, (PlotPoint{450, 390}));
+    EXPECT_TRUE(marks.squares[1].lineToSymbol);
+    EXPECT_EQ(marks.squares[1].symbol, (PlotPoint{460, 390}));
+    EXPECT_TRUE(marks.crosses.empty()) << "held flights are no crosses";
+}
+
+TEST_F(NetworkRedrawTest, EveryOtherPilotOnThePlotIsACrossWithTheFacilityHoldingIt) {
+    ctx.state.FacilityID = "EGGX TRACK A";
+    AddFlight(0, "BAW12", 50, -30);
+    Sees("BAW12", 50, -30);
+    Sees("DAL45", 55, -40);
+    Sees("ACA9", 56, -45, 10, "CZQX");
+    Sees("UAL1", 57, -35, 10, "EGGX");      // held here, handed on: no facility shown
+    Sees("ICE5", 70, -20);                  // north of the plot
+    Sees("KLM3", 50, -50, 130);             // not seen for two minutes
+    Drawn();
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"ACA9 CZQX", "DAL45", "UAL1"}));
+    for (const NetworkCross& c : plot.picture.network.crosses) {
+        if (c.label == "DAL45") {
+            EXPECT_EQ(c.at, (PlotPoint{460, 300}));
+        }
+    }
+
+    ctx.settings.networkTraffic = false;
+    Drawn();
+    EXPECT_TRUE(plot.picture.network.crosses.empty()) << "Network Traffic unchecked";
+    EXPECT_EQ(plot.picture.network.squares.size(), 1u) << "the squares stay";
+}
+
+TEST(CrossLabel, NamesTheFacilityOfAnotherController) {
+    struct Case {
+        const char* holder;
+        const char* own;
+        const char* label;
+    } cases[] = {
+        {"", "EGGX", "DAL45"},           {"CZQX", "EGGX", "DAL45 CZQX"},   {"EGGX", "EGGX", "DAL45"},
+        {"EGGX", "EGGX TRACK A", "DAL45"}, {"EGG", "EGGX", "DAL45 EGG"},   {"CZQX", "", "DAL45 CZQX"},
+    };
+    for (const Case& c : cases) {
+        NetworkPilot pilot;
+        pilot.callsign = "DAL45";
+        pilot.holder = c.holder;
+        std::string label;
+        CrossLabel(pilot, c.own, label);
+        EXPECT_EQ(label, c.label) << c.holder << " / " << c.own;
+    }
+}
+
+}  // namespace
+}  // namespace skua
