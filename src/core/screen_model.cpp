@@ -185,8 +185,7 @@ std::vector<Control*> ScreenModel::AllControls() {
             &cmdNetworkConnect, &shpNetworkStatus, &lblPing, &lblNetworkFACID, &txtNetworkData, &frameHandoff,
             &lblHandoff, &listHandoff, &cmdHandoffOK, &cmdHandoffCancel, &frameBetaTesters, &txtBetaReport,
             &cmdBetaReportSend, &cmdBetaReportCancel, &mnuFile, &mnuFileSaveSession, &mnuNATS, &mnuNATSDownload,
-            &mnuNATSFDDDisplay, &mnuNATSView, &mnuNATSWholeChart, &mnuSkuasBeta};
-            &mnuNATSFDDDisplay, &mnuNATSView, &mnuNATSNetworkTraffic, &mnuSkuasBeta};
+            &mnuNATSFDDDisplay, &mnuNATSView, &mnuNATSWholeChart, &mnuNATSNetworkTraffic, &mnuSkuasBeta};
 }
 
 Control* ScreenModel::Find(const std::string& name) {

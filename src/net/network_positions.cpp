@@ -13,7 +13,7 @@ int64_t UtcNow(StationContext& ctx) { return UnixSeconds(ZuluNow(ctx.ports.clock
 }  // namespace
 
 std::string PositionsUrl(const StationContext& ctx) {
-    return ServiceRequestUrl(ctx.settings, kPositionsScript, {{kPositionsTokenKey, ctx.screen.txtNetworkAuth.text}});
+    return ServiceRequestUrl(ctx.settings, scripts::kPositions, {{query_keys::kToken, ctx.screen.txtNetworkAuth.text}});
 }
 
 void AskNetworkPositions(StationContext& ctx, ctl_AsyncDownload& adlPositions, PositionsLink& link) {
@@ -43,7 +43,7 @@ void AskNetworkPositions(StationContext& ctx, ctl_AsyncDownload& adlPositions, P
 
 bool adlPositions_Finished(StationContext& ctx, const AsyncProperty& prop, NetworkTraffic& traffic,
                            PositionsLink& link) {
-    if (prop.StatusCode != kAsyncStatusComplete) return false;
+    if (prop.StatusCode != DownloadStatus::Complete) return false;
     const Result<PositionsReply> reply = ReadPositionsReply(prop.Value);
     if (!reply) return false;
     const int64_t now = UtcNow(ctx);
