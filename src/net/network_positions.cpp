@@ -13,11 +13,11 @@ int64_t UtcNow(StationContext& ctx) { return UnixSeconds(ZuluNow(ctx.ports.clock
 }  // namespace
 
 std::string PositionsUrl(const StationContext& ctx) {
-    return ServiceRequestUrl(ctx.settings, scripts::kPositions, {{query_keys::kToken, ctx.screen.txtNetworkAuth.text}});
+    return ServiceRequestUrl(ctx.settings, scripts::kPositions, {{query_keys::kToken, ctx.state.AccessToken}});
 }
 
 void AskNetworkPositions(StationContext& ctx, ctl_AsyncDownload& adlPositions, PositionsLink& link) {
-    const bool signedOn = ctx.state.ServerConnected && !ctx.screen.txtNetworkAuth.text.empty();
+    const bool signedOn = ctx.state.ServerConnected && !ctx.state.AccessToken.empty();
     if (!signedOn || !ctx.settings.networkPositions) {
         // A reply to a request still out would bring positions in after the sign-off.
         if (link.asking)
