@@ -1,19 +1,20 @@
-// The menu bar: "File", "NATS" and the "Beta Report" entry. The keyboard reaches each: Alt
-// and the first letter of its caption (F, N, B) opens it, and so does Alt alone followed by
+// The menu bar: "File", "NATS", the "Beta Report" entry and "Help". The keyboard reaches
+// each: Alt and the first letter of its caption (F, N, B, H) opens it, and so does Alt alone followed by
 // the arrows; Up, Down and Enter choose an entry of an open menu.
 #include <QMainWindow>
 #include <QMenuBar>
 
 #include "control_widgets.h"
+#include "help_menu.h"
 #include "window_design.h"
 
 namespace skua::app {
 
 namespace {
 
-QMenu* Menu(QMenuBar* bar, const Control& c, Qt::Key altKey) {
+QMenu* Menu(QMenuBar* bar, const std::string& name, Qt::Key altKey) {
     QMenu* menu = bar->addMenu(QString());
-    menu->setObjectName(QString::fromStdString(c.name));
+    menu->setObjectName(QString::fromStdString(name));
     // The shortcut fires the menu's entry in the bar, which by itself opens nothing; the
     // bar opens the menu as a click on its caption does.
     QAction* title = menu->menuAction();
@@ -36,10 +37,10 @@ void BuildMenus(const ScreenModel& s, QMainWindow& window) {
     QMenuBar* bar = window.menuBar();
     bar->setFont(DesignFont(9));
 
-    QMenu* file = Menu(bar, s.mnuFile, Qt::Key_F);
+    QMenu* file = Menu(bar, s.mnuFile.name, Qt::Key_F);
     Entry(file, s.mnuFileSaveSession);
 
-    QMenu* nats = Menu(bar, s.mnuNATS, Qt::Key_N);
+    QMenu* nats = Menu(bar, s.mnuNATS.name, Qt::Key_N);
     Entry(nats, s.mnuNATSDownload, true);
     Entry(nats, s.mnuNATSFDDDisplay, true);
     Entry(nats, s.mnuNATSView);
@@ -47,6 +48,10 @@ void BuildMenus(const ScreenModel& s, QMainWindow& window) {
     Entry(nats, s.mnuNATSNetworkTraffic, true);
 
     Entry(bar, s.mnuSkuasBeta)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+
+    QMenu* help = Menu(bar, "mnuHelp", Qt::Key_H);
+    help->setTitle(QStringLiteral("Help"));
+    FillHelpMenu(*help, window);
 }
 
 }  // namespace skua::app

@@ -141,6 +141,28 @@ ScreenModel::ScreenModel() {
     Command4.text = "SIM";
     cmdNetwork.text = "NET";
     cmdImportCSV.text = "CSV";
+    // What each command does, for a controller new to the console.
+    cmdList.toolTip = "FLL - main list: your flights by flight level, 410 down to 290, then the others";
+    cmdViewAlpha.toolTip = "AAL - your flights in alphabetical order of callsign";
+    cmdViewTransfers.toolTip = "TQL - transfers: flights handed to you (double-click to accept) and flights you "
+                               "handed off; red while one waits for you";
+    cmdMap.toolTip = "FDD - plot of the oceanic area: flights, data tags and the NAT tracks";
+    cmdDelete.toolTip = "DEL - delete the flight chosen in the main list";
+    cmdNew.toolTip = "NEW - enter a new oceanic clearance in the flight form";
+    Command4.toolTip = "SIM - fill the flight form with a practice flight (OK stores it)";
+    cmdNetwork.toolTip = "NET - sign-on panel: connect to the other controllers, hand flights over";
+    cmdImportCSV.toolTip = "CSV - add the flights of the strip sheet resources/skua.csv";
+    lblListHeaders.toolTip =
+        "FLIGHT callsign, WAYPT next point (an inbound flight: its entry point), ZULU estimate there, FLVL level, "
+        "MACH Mach number, FLAGS, NOTES.\n"
+        "FLAGS, five places, \".\" where nothing is raised:\n"
+        "  1 track letter; \"*\" random route or level outside 290-410\n"
+        "  2 W or E direction; \"?\" not known\n"
+        "  3 i inbound\n"
+        "  4 handoff: P waiting for you, r received and accepted, s sent\n"
+        "  5 \u00AB in conflict (the probe predicts a loss of separation)\n"
+        "\"- - -\" rows end a level; the \"V\" row starts the flights outside 290-410.\n"
+        "Double-click a line (or Enter) to open the flight.";
     cmdViewTransfers.back = Colour::InactiveBorder();
     FrameCmds.back = Colour::InactiveBorder();
 

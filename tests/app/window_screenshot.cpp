@@ -1,22 +1,29 @@
 // Saves a picture of the workstation's window after start-up and one clock tick, to look
 // at the window as a controller sees it (run under xvfb-run for a real X server):
-//     skua_screenshot OUT.png [WIDTHxHEIGHT] [--traffic FLIGHTS] [BUTTON | BOX=TEXT ...]
+//     skua_screenshot OUT.png [WIDTHxHEIGHT] [--traffic FLIGHTS] [--screen] [BUTTON | MENU-ENTRY | BOX=TEXT ...]
 // --traffic puts FLIGHTS sample flights along ten NAT tracks (every twelfth overdue at its
 // next point), with the track message loaded and its overlay on. The buttons, given by name, are clicked in order before the
 // picture is taken, e.g. "Command4 cmdNewFlightPlan cmdList" enters one practice flight and
-// shows the main list, "cmdMap" shows the plot; BOX=TEXT types TEXT into the control of
+// shows the main list, "cmdMap" shows the plot; NAME=TEXT types TEXT into the control of
 // that name as keys ("cmdNew txtTrack=C", or "cmdMap picPlot=+++" for the plot three
-// steps zoomed in). The working folder (log, session file) is a
+// steps zoomed in); a menu entry, given by name, is chosen ("mnuHelpGuide"). --screen takes
+// the whole screen a moment after the last step instead of the main window, so that the
+// windows and message boxes the steps opened are in the picture ("--screen cmdDelete" shows
+// the question it asks). The working folder (log, session file) is a
 // temporary folder, removed at the end, so a picture leaves nothing behind.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/qt_ports.h"
@@ -75,6 +82,19 @@ int main(int argc, char* argv[]) {
         PutSampleTraffic(window, std::atoi(argv[next + 1]));
         next += 2;
     }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    // The whole screen, taken from the event loop: a step that opens a message box waits in
+    // that box's own loop, which the picture then ends.
+    std::optional<int> screenStatus;
+    const bool wholeScreen = next < argc && std::strcmp(argv[next], "--screen") == 0;
+    if (wholeScreen) {
+        ++next;
+        QTimer::singleShot(1500, &window, [&] {
+            window.Tick();
+            screenStatus = QGuiApplication::primaryScreen()->grabWindow(0).save(out) ? 0 : 1;
+            QCoreApplication::exit(*screenStatus);
+        });
+    }
     for (; next < argc; ++next) {
         const QString argument = QString::fromLocal8Bit(argv[next]);
         if (const qsizetype equals = argument.indexOf(QLatin1Char('=')); equals > 0) {
@@ -86,14 +106,18 @@ int main(int argc, char* argv[]) {
             QTest::keyClicks(box, argument.mid(equals + 1));
             continue;
         }
-        auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(argv[next]));
-        if (!button) {
-            std::fprintf(stderr, "no button %s\n", argv[next]);
+        if (auto* entry = window.findChild<QAction*>(argument)) {
+            entry->trigger();
+        } else if (auto* button = window.findChild<QAbstractButton*>(argument)) {
+            button->click();
+        } else {
+            std::fprintf(stderr, "no button or menu entry %s\n", argv[next]);
             return 2;
         }
-        button->click();
+        if (screenStatus) return *screenStatus;
     }
+    if (wholeScreen) return screenStatus ? *screenStatus : QApplication::exec();
     window.Tick();
     QApplication::processEvents();
-    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return window.grab().save(out) ? 0 : 1;
 }
