@@ -242,8 +242,10 @@ TEST(AccessibilityMenus, MenusOpenFromTheKeyboard) {
          [](WindowHarness& h) { EXPECT_TRUE(h.Find("frameBetaTesters")->isVisible()); }},
         {"Alt+F, Down and Enter save the session", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_Down, {}}, {Qt::Key_Return, {}}},
          [](WindowHarness& h) { EXPECT_EQ(h.screen().listHistory.lines.back(), "MESG/ session saved"); }},
+        {"Alt+H opens Help", {{Qt::Key_H, Qt::AltModifier}},
+         [](WindowHarness&) { EXPECT_EQ(OpenMenu(), "mnuHelp"); }},
         {"Enter on a menu bar entry chosen with Alt and the arrows",
-         {{Qt::Key_Alt, {}}, {Qt::Key_Left, {}}, {Qt::Key_Return, {}}},
+         {{Qt::Key_Alt, {}}, {Qt::Key_Left, {}}, {Qt::Key_Left, {}}, {Qt::Key_Return, {}}},
          [](WindowHarness& h) { EXPECT_TRUE(h.Find("frameBetaTesters")->isVisible()); }},
         {"Escape leaves the menu bar, and the flight form stays", {{Qt::Key_Alt, {}}, {Qt::Key_Escape, {}}},
          [](WindowHarness& h) {
