@@ -4,7 +4,11 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
+#include <QImage>
 #include <QMessageBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -23,6 +27,28 @@ QAction* Entry(QMenu* menu, const char* name, const QString& text) {
     return action;
 }
 
+// The guide's pictures are screenshots of the whole window: shown this wide, the text
+// beside them needs no scrolling sideways.
+constexpr int kPictureWidth = 760;
+
+void FitPictures(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            const QImage image = document.resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
+            if (image.isNull() || image.width() <= kPictureWidth) continue;
+            picture.setWidth(kPictureWidth);
+            picture.setHeight(static_cast<double>(image.height()) * kPictureWidth / image.width());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
+}
+
 // One guide window, made at the first request and shown again after.
 void ShowQuickGuide(QMainWindow& window) {
     auto* guide = window.findChild<QDialog*>(QStringLiteral("frmQuickGuide"));
@@ -34,6 +60,7 @@ void ShowQuickGuide(QMainWindow& window) {
         text->setObjectName(QStringLiteral("txtQuickGuide"));
         text->setOpenExternalLinks(true);
         text->setSource(QUrl(QLatin1String(kGuideSource)), QTextDocument::MarkdownResource);
+        FitPictures(*text->document());
         auto* layout = new QVBoxLayout(guide);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(text);
