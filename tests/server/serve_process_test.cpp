@@ -5,11 +5,8 @@
 #include <sstream>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,23 +33,10 @@ std::string FixtureText() {
     return text.str();
 }
 
-// A port nothing listens on, found by binding to port 0 and letting go.
-int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 // skua-server serve on a database with one account, reading its feed from `feedUrl`.
 class ServeProcess {
 public:
-    explicit ServeProcess(const std::string& feedUrl) : m_port(FreePort()) {
+    explicit ServeProcess(const std::string& feedUrl) : m_port(skua::test::SilentPort(false).port()) {
         const std::string database = (m_folder.path() / "host.db").string();
         {
             StartCrypto();
