@@ -31,6 +31,16 @@ struct NetworkPositionsTest : test::WorkstationFixture {
     void Answer(int64_t feedTime, const NetworkFix& fix) {
         ASSERT_TRUE(fakes.downloads.Reply(kPositionsUrl, BuildPositionsReply({feedTime, {test::PositionOf("BAW12", fix)}})));
     }
+    // BAW12 held in slot 0, reported over 5030 at 1400 and next at 5530, 6030 after it.
+    FlightSlot& BAW12BoundFor5530() {
+        FlightSlot& f = test::PutSampleFlight(ws.flights(), 0, "BAW12");
+        f.WPT1 = "5030";
+        f.WPT1Z = "1400";
+        f.WPT2 = "5530";
+        f.WPT2Z = "1440";
+        f.WPT3 = "6030";
+        return f;
+    }
     int StaleLines() const {
         return static_cast<int>(std::count(s.listHistory.lines.begin(), s.listHistory.lines.end(), "NETWORK POSITIONS STALE"));
     }
@@ -114,12 +124,7 @@ TEST_F(NetworkPositionsTest, AMinuteWithoutFreshPositionsIsToldOnceUntilFreshOne
 }
 
 TEST_F(NetworkPositionsTest, AHeldFlightPassingItsNextPointIsReportedAndTheListsFollow) {
-    FlightSlot& f = test::PutSampleFlight(ws.flights(), 0, "BAW12");
-    f.WPT1 = "5030";
-    f.WPT1Z = "1400";
-    f.WPT2 = "5530";
-    f.WPT2Z = "1440";
-    f.WPT3 = "6030";
+    FlightSlot& f = BAW12BoundFor5530();
     ws.Click("cmdMap");
     ServerTimerAt(0);
     Answer(Now(), test::FixAround(-4, 0, Now()));
@@ -133,12 +138,7 @@ TEST_F(NetworkPositionsTest, AHeldFlightPassingItsNextPointIsReportedAndTheLists
 }
 
 TEST_F(NetworkPositionsTest, AReportWaitsWhileTheFlightIsOpenInTheForm) {
-    FlightSlot& f = test::PutSampleFlight(ws.flights(), 0, "BAW12");
-    f.WPT1 = "5030";
-    f.WPT1Z = "1400";
-    f.WPT2 = "5530";
-    f.WPT2Z = "1440";
-    f.WPT3 = "6030";
+    FlightSlot& f = BAW12BoundFor5530();
     ws.Click("cmdList");
     s.List1.SetCurrent(1);
     ws.DblClick("List1");
