@@ -12,6 +12,16 @@ as_server=()
 [ "$(id -u)" -eq 0 ] && as_server=(runuser -u nobody --)
 cd /
 
+# The server outlives this script: it must not keep open what the caller holds (a build
+# lock taken with flock would otherwise stay held as long as the server runs).
+close_inherited_fds() {
+  local fd
+  for fd in /proc/$$/fd/*; do
+    fd=${fd##*/}
+    [ "$fd" -gt 2 ] && eval "exec $fd>&-" 2>/dev/null || true
+  done
+}
+
 stop() {
   [ -f "$state/data" ] || return 0
   local data
@@ -23,6 +33,7 @@ stop() {
 case "$action" in
   start)
     stop
+    close_inherited_fds
     mkdir -p "$state"
     data=$(mktemp -d /tmp/skua-test-postgres-XXXXXX)
     [ "$(id -u)" -eq 0 ] && chown nobody "$data"
