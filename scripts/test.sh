@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a machine, builds everything and runs every test: once in the normal build and
 # once more built with AddressSanitizer (leaks checked too) and UndefinedBehaviorSanitizer,
-# then fuzzes the file readers for a short while (clang with libFuzzer). Exits non-zero on
-# any failure.
+# then fuzzes the file readers and the route reading for a short while (clang with
+# libFuzzer). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
