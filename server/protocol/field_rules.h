@@ -39,6 +39,8 @@ inline constexpr FieldRule kHandoff{8192, true, false, true};
 // "%XX": 6,150,000 bytes (5.9 MiB), which the HTTP layer's head limit takes.
 inline constexpr FieldRule kUpload{kMaxUploadFlights * (kMaxUploadRecordBytes + 2), false, false, true};
 inline constexpr FieldRule kReport{16384, true, true, true};
+// A poll's free slots: at most "1000"; an older workstation sends none.
+inline constexpr FieldRule kFreeSlots{4, false, false, false};
 }  // namespace rules
 
 bool IsValidUtf8(std::string_view text);

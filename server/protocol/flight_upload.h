@@ -16,8 +16,15 @@ inline constexpr std::size_t kMaxUploadRecordBytes = 2048;
 // count).
 Result<int> CheckFlightUpload(std::string_view upload);
 
+// Whether a flight record handed off (the flight's fields joined by "||") would pass the
+// upload check when its receiver uploads it; else why not.
+Status CheckHandedOffFlight(std::string_view flightRecord);
+
 // The callsigns of an upload's flights, trimmed and in upper case, each followed by a
 // blank: what the holder of a network pilot is found by.
 std::string HeldCallsigns(std::string_view upload);
+// Whether `heldCallsigns` (as HeldCallsigns gives them) holds the flight `callsign`, compared
+// as the network names flights (trimmed, upper case).
+bool HoldsCallsign(std::string_view heldCallsigns, std::string_view callsign);
 
 }  // namespace skua::server

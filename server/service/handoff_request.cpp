@@ -1,5 +1,7 @@
 #include "service/endpoints.h"
 
+#include "core/latin1.h"
+#include "protocol/flight_upload.h"
 #include "protocol/reply.h"
 #include "store/handoff_queue.h"
 #include "store/row_locks.h"
@@ -16,6 +18,12 @@ Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
     const Result<HandoffMessage> read = ReadHandoffMessage(message);
     if (!read) return Refuse(read.reason());
     const HandoffMessage& handoff = read.value();
+    // The receiver must be able to keep the flight and upload it at its next poll: a flight
+    // its upload cannot carry would have it refused at every poll.
+    if (Utf8Length(handoff.Callsign()) > kMaxCallsignCharacters)
+        return Refuse("The callsign handed off is longer than " + std::to_string(kMaxCallsignCharacters) +
+                      " characters");
+    if (const Status flight = CheckHandedOffFlight(handoff.FlightRecord()); !flight) return Refuse(flight.reason());
 
     const std::int64_t now = ctx.clock.NowSeconds();
     // Acknowledged handoffs must survive a power cut, not only a killed host.

@@ -1,5 +1,8 @@
 #include "service/endpoints.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "protocol/flight_upload.h"
 #include "protocol/reply.h"
 #include "store/handoff_queue.h"
@@ -26,6 +29,19 @@ std::function<void(bool)> SettleOffer(HostContext& ctx, std::int64_t offer, std:
             ctx.log(std::string("Handoff delivery to " + facility + " not recorded: ") + e.what());
         }
     };
+}
+
+// How many handoffs the reply may carry: as many as the workstation has free slots for,
+// within the host's own limit. A workstation that does not say (an older one) is offered up
+// to the host's limit, as before.
+Result<int> HandoffRoom(std::string_view freeSlots, int perReply) {
+    if (freeSlots.empty()) return perReply;
+    int free = 0;
+    const char* end = freeSlots.data() + freeSlots.size();
+    const auto [stop, error] = std::from_chars(freeSlots.data(), end, free);
+    if (error != std::errc() || stop != end || free < 0)
+        return Failure{std::string(query_keys::kFreeSlots) + " is not a count of slots"};
+    return std::min(free, perReply);
 }
 
 }  // namespace
@@ -69,18 +85,22 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
         ctx.log(session.controller + " at " + session.facility + " disconnected by the operator");
         return Reply(ReplyBuilder().Line(reply_commands::kDisconnect).Body());
     }
-    const auto uploaded = ReadParams(params, {{query_keys::kUpload, rules::kUpload}});
+    const auto uploaded =
+        ReadParams(params, {{query_keys::kFreeSlots, rules::kFreeSlots}, {query_keys::kUpload, rules::kUpload}});
     if (!uploaded) return Refuse(uploaded.reason());
-    const std::string_view upload = uploaded.value()[0];
+    const auto [freeSlots, upload] = uploaded.value();
+    const Result<int> room = HandoffRoom(freeSlots, ctx.config.handoffsPerReply);
+    if (!room) return Refuse(room.reason());
     const Result<int> flightCount = CheckFlightUpload(upload);
     if (!flightCount) return Refuse(flightCount.reason());
+    const std::string held = HeldCallsigns(upload);
     TouchSession(tx, session.id, now);
-    ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload, HeldCallsigns(upload)}, now);
+    ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload, held}, now);
     // Late in a sign-on the workstation may drop the reply, handoffs and all: they wait for
     // its next sign-on instead.
     const bool offering = now - session.signedOnAt < ctx.config.handoffOfferMinutes * 60;
     const Offer offer = offering ? OfferHandoffs(tx, session.facility, ctx.config.instance, now,
-                                                 now - ctx.config.offerTimeoutSeconds, ctx.config.handoffsPerReply)
+                                                 now - ctx.config.offerTimeoutSeconds, OfferRoom{room.value(), held})
                                  : Offer{};
     const std::vector<std::string> onLine =
         FacilitiesOnLine(tx, now - ctx.config.onLineSeconds, now, ctx.config.listLimit);

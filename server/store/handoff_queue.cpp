@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/flight_upload.h"
+
 namespace skua::server {
 
 bool QueueHandoff(Transaction& tx, const QueuedHandoff& handoff, std::int64_t nowSeconds) {
@@ -35,16 +37,20 @@ int HandoffsWaitingFrom(Transaction& tx, std::string_view account, std::int64_t 
 }
 
 Offer OfferHandoffs(Transaction& tx, std::string_view receiver, std::string_view instance, std::int64_t nowSeconds,
-                    std::int64_t staleBefore, int limit) {
+                    std::int64_t staleBefore, const OfferRoom& room) {
     tx.Prepare("UPDATE handoffs SET state = 0, offer = NULL WHERE receiver = ?1 AND state = 1 AND offered_at < ?2")
         .Bind(1, receiver)
         .Bind(2, staleBefore)
         .Run();
+    std::vector<std::int64_t> chosen;
     {
-        Statement waiting = tx.Prepare("SELECT 1 FROM handoffs WHERE receiver = ?1 AND state = 0 LIMIT 1");
+        Statement waiting = tx.Prepare("SELECT id, callsign FROM handoffs WHERE receiver = ?1 AND state = 0 ORDER BY id" +
+                                       std::string(tx.SkipLockedRows()));
         waiting.Bind(1, receiver);
-        if (!waiting.Step()) return {};
+        while (chosen.size() < static_cast<std::size_t>(std::max(room.count, 0)) && waiting.Step())
+            if (!HoldsCallsign(room.heldCallsigns, waiting.Text(1))) chosen.push_back(waiting.Int(0));
     }
+    if (chosen.empty()) return {};
     Offer offer;
     {
         Statement made = tx.Prepare("INSERT INTO offers(instance, made_at) VALUES(?1, ?2) RETURNING id");
@@ -52,23 +58,12 @@ Offer OfferHandoffs(Transaction& tx, std::string_view receiver, std::string_view
         made.Step();
         offer.id = made.Int(0);
     }
-    const std::string sql =
-        "UPDATE handoffs SET state = 1, offer = ?2, offered_at = ?3 WHERE id IN (SELECT id FROM handoffs"
-        " WHERE receiver = ?1 AND state = 0 ORDER BY id LIMIT ?4" +
-        std::string(tx.SkipLockedRows()) + ") RETURNING id, message";
-    std::vector<std::pair<std::int64_t, std::string>> offered;
-    {
-        Statement s = tx.Prepare(sql);
-        s.Bind(1, receiver).Bind(2, offer.id).Bind(3, nowSeconds).Bind(4, static_cast<std::int64_t>(limit));
-        while (s.Step()) offered.emplace_back(s.Int(0), s.Text(1));
+    for (const std::int64_t id : chosen) {
+        Statement s =
+            tx.Prepare("UPDATE handoffs SET state = 1, offer = ?2, offered_at = ?3 WHERE id = ?1 RETURNING message");
+        s.Bind(1, id).Bind(2, offer.id).Bind(3, nowSeconds);
+        if (s.Step()) offer.messages.push_back(s.Text(0));
     }
-    if (offered.empty()) {
-        // Another instance is offering every one of them.
-        ReleaseOffer(tx, offer.id);
-        return {};
-    }
-    std::sort(offered.begin(), offered.end());
-    for (auto& [id, message] : offered) offer.messages.push_back(std::move(message));
     return offer;
 }
 

@@ -33,12 +33,19 @@ bool QueueHandoff(Transaction& tx, const QueuedHandoff& handoff, std::int64_t no
 // `account`.
 int HandoffsWaitingFor(Transaction& tx, std::string_view receiver, std::int64_t since);
 int HandoffsWaitingFrom(Transaction& tx, std::string_view account, std::int64_t since);
+// What one poll reply may carry to its workstation: at most `count` handoffs (its free
+// slots), none for a flight it already holds (a workstation drops a flight it holds).
+struct OfferRoom {
+    int count = 0;
+    std::string_view heldCallsigns;  // as HeldCallsigns gives them
+};
 // First releases the offers to `receiver` made before `staleBefore`: the instance that made
-// them stopped answering, since an exchange ends well within that time. Then offers up to
-// `limit` waiting handoffs of `receiver` under a new offer of `instance`, passing over those
-// another instance is offering at this moment.
+// them stopped answering, since an exchange ends well within that time. Then offers, in the
+// order they were queued, the waiting handoffs of `receiver` that fit `room` under a new
+// offer of `instance`, passing over those another instance is offering at this moment. The
+// others keep waiting for a later poll.
 Offer OfferHandoffs(Transaction& tx, std::string_view receiver, std::string_view instance, std::int64_t nowSeconds,
-                    std::int64_t staleBefore, int limit);
+                    std::int64_t staleBefore, const OfferRoom& room);
 void ConfirmOffer(Transaction& tx, std::int64_t offer, std::int64_t nowSeconds);
 void ReleaseOffer(Transaction& tx, std::int64_t offer);
 // An instance starting again can settle none of the offers it made before: they wait

@@ -2,11 +2,14 @@
 // fields run left to right in the order a controller reads a report back (callsign,
 // reporting point and time, level, Mach, next point and estimate, the point after), then
 // the descriptive fields, the route and the notes; the tab order follows them.
+#include <QLineEdit>
+
 #include "clickable_label.h"
 #include "control_colours.h"
 #include "control_widgets.h"
 #include "terminal_font.h"
 #include "window_design.h"
+#include "wire/flight_layouts.h"
 
 namespace skua::app {
 
@@ -113,6 +116,9 @@ void BuildFlightForm(const ScreenModel& s, QWidget* client) {
     for (const RouteColumn& r : route) {
         QWidget* box = Box(*r.box, form, At(r.column, kRouteRow, kFieldHeight));
         NameByCaption(Caption(r.caption, form, r.column, kCaptionRow), box);
+        // No callsign longer than the host lets a handoff carry.
+        if (r.box == &s.txtFlightnum)
+            static_cast<QLineEdit*>(box)->setMaxLength(static_cast<int>(kMaxCallsignCharacters));
     }
 
     const std::tuple<const char*, const Control*, Column> details[] = {

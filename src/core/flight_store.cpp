@@ -28,6 +28,12 @@ std::optional<int> FlightStore::FirstFreeSlot() const {
     return std::nullopt;
 }
 
+int FlightStore::FreeSlotCount() const {
+    int free = 0;
+    for (int slot = 0; slot < kScannedSlots; ++slot) free += m_slots[slot].Flightnum.empty() ? 1 : 0;
+    return free;
+}
+
 std::optional<int> FlightStore::FindSlotByCallsign(const std::string& callsign) const {
     if (callsign.empty()) return std::nullopt;  // a blank list line names no flight
     for (int slot = 0; slot < kScannedSlots; ++slot)

@@ -59,6 +59,8 @@ public:
     bool IsHeld(int slot) const;
     // Lowest free slot 0..999, or none when all 1000 are taken.
     std::optional<int> FirstFreeSlot() const;
+    // Free slots among 0..999: how many flights can still be received.
+    int FreeSlotCount() const;
     // Lowest slot 0..999 whose callsign equals the text exactly (case-sensitive); the empty
     // text names no flight.
     std::optional<int> FindSlotByCallsign(const std::string& callsign) const;

@@ -122,7 +122,11 @@ std::string ClientServiceUrl(const StationContext& ctx, const std::string& facil
                                  {query_keys::kUser, WithoutTrailingBlanks(s.txtNetworkName.text)},
                                  {query_keys::kToken, ctx.state.AccessToken},
                                  {query_keys::kPassword, WithoutTrailingBlanks(s.txtNetworkPassword.text)}};
-    if (withUpload) query.emplace_back(query_keys::kUpload, upload);
+    const std::string freeSlots = std::to_string(ctx.flights.FreeSlotCount());
+    if (withUpload) {
+        query.emplace_back(query_keys::kFreeSlots, freeSlots);
+        query.emplace_back(query_keys::kUpload, upload);
+    }
     return ServiceRequestUrl(ctx.settings, scripts::kClientService, query);
 }
 

@@ -19,6 +19,9 @@ enum class FlightField : std::uint8_t {
 
 using FlightLayout = std::span<const FlightField>;
 
+// The longest callsign, in characters, that the flight form takes and a handoff carries.
+inline constexpr std::size_t kMaxCallsignCharacters = 12;
+
 // Fields are joined with "||"; the records of an upload or a search reply with "::".
 inline constexpr std::string_view kFieldSeparator = "||";
 inline constexpr std::string_view kRecordSeparator = "::";

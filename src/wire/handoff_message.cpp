@@ -16,6 +16,11 @@ std::string BuildHandoffMessage(std::string_view sender, std::string_view receiv
     return message;
 }
 
+std::string_view HandoffMessage::FlightRecord() const {
+    const std::string_view first = record.front(), last = record[kFlightRecord.size() - 1];
+    return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
+}
+
 Result<HandoffMessage> ReadHandoffMessage(std::string_view message, HandoffPieces pieces) {
     const std::vector<std::string_view> split = SplitAll(message, kFieldSeparator);
     if (split.front() != reply_commands::kHandoff) return Failure{"Not a handoff message"};

@@ -29,6 +29,9 @@ struct HandoffMessage {
     std::vector<std::string_view> record;  // the handoff record's fields, the callsign first
 
     std::string_view Callsign() const { return record.front(); }
+    // The flight as an upload carries it: the record's fields up to the facility it came
+    // from, joined by "||".
+    std::string_view FlightRecord() const;
 };
 
 std::string BuildHandoffMessage(std::string_view sender, std::string_view receiver, std::string_view handoffRecord);

@@ -43,7 +43,11 @@ inline constexpr std::string_view kFacility = "fcid";      // the facility id si
 inline constexpr std::string_view kUser = "user";          // the controller's name
 inline constexpr std::string_view kToken = "auth";         // the access token of the sign-on
 inline constexpr std::string_view kPassword = "pass";
-inline constexpr std::string_view kUpload = "ufds";        // a poll's flight upload
+// A poll's count of free slots in the flight table: the handoffs the workstation can take
+// now. Sent before the upload; a poll without it (an older workstation) is offered handoffs
+// as before.
+inline constexpr std::string_view kFreeSlots = "free";
+inline constexpr std::string_view kUpload = "ufds";        // a poll's flight upload, always the last key
 inline constexpr std::string_view kHandoff = "handoff";    // the handoff message
 inline constexpr std::string_view kCallsign = "callsign";  // the callsign searched for
 inline constexpr std::string_view kReport = "report";      // a beta report's text

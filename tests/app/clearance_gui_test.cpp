@@ -78,6 +78,13 @@ TEST_F(ClearanceGuiTest, KeyboardClearanceShowsInEveryList) {
     EXPECT_NE(log.find(newLine.toStdString() + "\r\n"), std::string::npos) << log;
 }
 
+TEST_F(ClearanceGuiTest, TheCallsignBoxTakesTwelveCharacters) {
+    ClickNew();
+    auto* callsign = h.Find<QLineEdit>("txtFlightnum");
+    QTest::keyClicks(callsign, "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(callsign->text(), "ABCDEFGHIJKL");
+}
+
 TEST_F(ClearanceGuiTest, EmptyCallsignIsRefusedAndEscapeCloses) {
     ClickNew();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

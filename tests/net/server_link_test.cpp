@@ -40,7 +40,10 @@ TEST_F(ServerLinkTest, RequestsCarryEveryValueEncodedAndTheHeldFlightsOnPolls) {
     EXPECT_EQ(signOn, kBase + "&fcid=SHANWICK%20TRACK%20C&user=Jo%20Smith&auth=&pass=pebble");
 
     const std::string poll = ClientServiceUrl(ctx, "SHANWICK TRACK C", true);
-    EXPECT_EQ(poll.substr(0, signOn.size() + 6), signOn + "&ufds=");
+    // The free slots (every occupied slot counts, pending and handed-off flights too) come
+    // before the upload, which stays last.
+    const std::string beforeUpload = signOn + "&free=996&ufds=";
+    EXPECT_EQ(poll.substr(0, beforeUpload.size()), beforeUpload);
     EXPECT_EQ(QueryValue(poll, "ufds"),
               "TST1||5020||1230||350||82||5030||1319||5040||W||0||DCT||A||ABCD||EGLLKJFK||B744||A&ufds=forged::"
               "ACPT||5020||1230||350||82||5030||1319||5040||W||0||DCT||A||ABCD||EGLLKJFK||B744||REQ 370::");
