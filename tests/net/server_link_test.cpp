@@ -47,7 +47,7 @@ TEST_F(ServerLinkTest, RequestsCarryEveryValueEncodedAndTheHeldFlightsOnPolls) {
     EXPECT_EQ(QueryValue(poll, "ufds"),
               "TST1||5020||1230||350||82||5030||1319||5040||W||0||DCT||A||ABCD||EGLLKJFK||B744||A&ufds=forged::"
               "ACPT||5020||1230||350||82||5030||1319||5040||W||0||DCT||A||ABCD||EGLLKJFK||B744||REQ 370::");
-    EXPECT_EQ(poll.find("&ufds=", signOn.size() + 1), std::string::npos);
+    EXPECT_EQ(poll.find("&ufds=", beforeUpload.size()), std::string::npos);
 }
 
 // The token is the window's, never the screen's: the panel shows a mask, every later request
