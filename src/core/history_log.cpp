@@ -11,7 +11,21 @@ HistoryLog::HistoryLog(ListControl& history, std::filesystem::path logFile, size
 
 void HistoryLog::Add(std::string line) {
     m_history.Add(std::move(line));
+    DropOldest();
+}
+
+void HistoryLog::DropOldest() {
     if (m_history.lines.size() > m_maxLines) m_history.DropFirst(m_history.lines.size() - m_maxLines);
+}
+
+void HistoryLog::WriteAllAndSelect(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    for (const std::string& line : lines) {
+        AppendLog(line);
+        m_history.Add(line);
+    }
+    DropOldest();
+    m_history.SelectLast();
 }
 
 void HistoryLog::AddAndSelect(std::string line) {

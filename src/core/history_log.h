@@ -3,6 +3,7 @@
 // recent lines of this run) and the log file "skua.log" in the working folder (all runs).
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "screen_model.h"
 
@@ -22,6 +23,10 @@ public:
     // Appends a line and makes it the current line, so it scrolls into view.
     void AddAndSelect(std::string line);
     void SelectLast() { m_history.SelectLast(); }
+    // Appends lines in their order, each to the log file and then to the list, and makes the
+    // last one current: the same as writing them one by one, but the list drops its oldest
+    // lines once for the lot instead of once a line.
+    void WriteAllAndSelect(const std::vector<std::string>& lines);
 
     // Appends one line (CR LF, Latin-1) to the log file, opened and closed per line.
     // A log that cannot be written never stops the program: the controller is told once,
@@ -32,6 +37,9 @@ public:
     const std::filesystem::path& LogFile() const { return m_logFile; }
 
 private:
+    // Takes the oldest lines off the list beyond m_maxLines.
+    void DropOldest();
+
     ListControl& m_history;
     std::filesystem::path m_logFile;
     size_t m_maxLines;

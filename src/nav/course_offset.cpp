@@ -3,21 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sphere_vector.h"
-
 namespace skua {
 
-std::optional<CourseOffset> OffsetFromCourse(const GeoPoint& from, const GeoPoint& to, const GeoPoint& position) {
-    const Vec3 a = ToVector(from), b = ToVector(to), p = ToVector(position);
+std::optional<CourseLeg> CourseLeg::Between(const GeoPoint& from, const GeoPoint& to) {
+    const Vec3 a = ToVector(from), b = ToVector(to);
     const Vec3 across = Cross(a, b);
     const double length = Length(across);
     if (length < 1e-12) return std::nullopt;
-    const Vec3 left = (1.0 / length) * across;  // the pole of the course, on its left
-    const Vec3 ahead = Cross(left, a);          // the course's direction at `from`
-    const double legRad = std::atan2(length, Dot(a, b));
-    const double alongRad = std::atan2(Dot(p, ahead), Dot(p, a));
-    const double leftRad = std::asin(std::clamp(Dot(p, left), -1.0, 1.0));
-    return CourseOffset{(alongRad - legRad) * kNmPerRadian, -leftRad * kNmPerRadian};
+    CourseLeg leg;
+    leg.m_from = a;
+    leg.m_left = (1.0 / length) * across;
+    leg.m_ahead = Cross(leg.m_left, a);
+    leg.m_legRad = std::atan2(length, Dot(a, b));
+    return leg;
+}
+
+CourseOffset CourseLeg::OffsetOf(const GeoPoint& position) const {
+    const Vec3 p = ToVector(position);
+    const double alongRad = std::atan2(Dot(p, m_ahead), Dot(p, m_from));
+    const double leftRad = std::asin(std::clamp(Dot(p, m_left), -1.0, 1.0));
+    return {(alongRad - m_legRad) * kNmPerRadian, -leftRad * kNmPerRadian};
+}
+
+std::optional<CourseOffset> OffsetFromCourse(const GeoPoint& from, const GeoPoint& to, const GeoPoint& position) {
+    const std::optional<CourseLeg> leg = CourseLeg::Between(from, to);
+    if (!leg) return std::nullopt;
+    return leg->OffsetOf(position);
 }
 
 }  // namespace skua

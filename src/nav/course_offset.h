@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/geo_point.h"
+#include "sphere_vector.h"
 
 namespace skua {
 
@@ -16,7 +17,22 @@ struct CourseOffset {
     double rightOfCourseNm = 0;
 };
 
-// None when the two points coincide (no course).
+// A course with its geometry worked out once, so that each position measured against it
+// costs one vector and two angles.
+class CourseLeg {
+public:
+    // None when the two points coincide (no course).
+    static std::optional<CourseLeg> Between(const GeoPoint& from, const GeoPoint& to);
+    CourseOffset OffsetOf(const GeoPoint& position) const;
+
+private:
+    Vec3 m_from;
+    Vec3 m_left;   // the pole of the course, on its left
+    Vec3 m_ahead;  // the course's direction at `from`
+    double m_legRad = 0;
+};
+
+// One position against the course `from` -> `to`. None when the two points coincide.
 std::optional<CourseOffset> OffsetFromCourse(const GeoPoint& from, const GeoPoint& to, const GeoPoint& position);
 
 }  // namespace skua

@@ -7,6 +7,7 @@
 
 #include "core/geo_point.h"
 #include "core/network_traffic.h"
+#include "course_offset.h"
 
 namespace skua {
 
@@ -25,11 +26,20 @@ inline constexpr double kPassageOffCourseNm = 30;
 // a flight seen only past the point has no known time over it.
 std::optional<int64_t> TimeOverNextPoint(const GeoPoint& from, const GeoPoint& to, const NetworkFix& earlier,
                                          const NetworkFix& later);
+// The same on a course already worked out, with `later` already measured against it
+// (`laterOffset`): the earlier position is measured only when the later one is on or past
+// the line.
+std::optional<int64_t> TimeOverNextPoint(const CourseLeg& leg, const NetworkFix& earlier, const NetworkFix& later,
+                                         const CourseOffset& laterOffset);
 
 // The time (UTC seconds since 1970) at which a flight at `fix` reaches `to` along the course
 // from `from`, at the fix's ground speed. None when it has no ground speed or is past `to`.
 std::optional<int64_t> ArrivalAtNextPoint(const GeoPoint& from, const GeoPoint& to, const NetworkFix& fix);
+// The same for a fix already measured against the course (`offset`).
+std::optional<int64_t> ArrivalAtNextPoint(const CourseOffset& offset, const NetworkFix& fix);
 
+// The minute of the UTC day (0 to 1439) a time (UTC seconds since 1970) falls in.
+int MinuteOfDay(int64_t utcSeconds);
 // "hhnn" of the minute a time (UTC seconds since 1970) falls in, as the clock shows it.
 std::string MinuteOf(int64_t utcSeconds);
 

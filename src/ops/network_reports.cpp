@@ -22,11 +22,6 @@ int MinutesBetween(int from, int to) {
     return ahead > kMinutesPerDay / 2 ? ahead - kMinutesPerDay : ahead;
 }
 
-void WriteLine(HistoryLog& history, const std::string& line) {
-    history.AppendLog(line);
-    history.AddAndSelect(line);
-}
-
 }  // namespace
 
 std::string PointAfter(const FlightSlot& f, const std::string& point, const NetworkRuleParts& parts) {
@@ -54,26 +49,33 @@ void MakeNetworkReport(FlightSlot& f, const std::string& timeOver, const std::st
 
 std::optional<std::string> RevisedEstimate(const FlightSlot& f, const GeoPoint& from, const GeoPoint& to,
                                            const NetworkFix& latest, int reviseMinutes) {
+    const std::optional<CourseOffset> offset = OffsetFromCourse(from, to, latest.position);
+    if (!offset) return std::nullopt;
+    return RevisedEstimate(f, *offset, latest, reviseMinutes);
+}
+
+std::optional<std::string> RevisedEstimate(const FlightSlot& f, const CourseOffset& offset, const NetworkFix& latest,
+                                           int reviseMinutes) {
     if (f.WPT2Z.size() != 4) return std::nullopt;
     const std::optional<int> stored = MinutesOfDay(f.WPT2Z);
     if (!stored) return std::nullopt;
-    const std::optional<int64_t> arrival = ArrivalAtNextPoint(from, to, latest);
+    const std::optional<int64_t> arrival = ArrivalAtNextPoint(offset, latest);
     if (!arrival) return std::nullopt;
     // To the nearest minute, as an estimate worked out from level and Mach is.
-    const std::string revised = MinuteOf(*arrival + 30);
-    const std::optional<int> minutes = MinutesOfDay(revised);
-    if (!minutes || std::abs(MinutesBetween(*stored, *minutes)) < reviseMinutes) return std::nullopt;
-    return revised;
+    const int64_t revised = *arrival + 30;
+    if (std::abs(MinutesBetween(*stored, MinuteOfDay(revised))) < reviseMinutes) return std::nullopt;
+    return MinuteOf(revised);
 }
 
-void NetworkReports::Report(FlightSlot& f, const std::string& timeOver, const NetworkRuleParts& parts) {
+std::string NetworkReports::Report(FlightSlot& f, const std::string& timeOver, const NetworkRuleParts& parts) {
     MakeNetworkReport(f, timeOver, PointAfter(f, f.WPT3, parts), parts.resolver, parts.clock);
-    WriteLine(parts.history, ReportLine(FormatHHNN(ZuluNow(parts.clock)), f, ReportedBy::Network));
+    return ReportLine(FormatHHNN(ZuluNow(parts.clock)), f, ReportedBy::Network);
 }
 
 bool NetworkReports::Apply(FlightStore& flights, const NetworkTraffic& traffic, const NetworkRuleParts& parts,
                            const NetworkRules& rules, std::optional<int> openSlot, int64_t utcNow) {
-    bool changed = false;
+    // One line per flight changed, written to the history and the log together at the end.
+    std::vector<std::string> lines;
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         if (!flights.IsHeld(slot)) continue;
         FlightSlot& f = flights[slot];
@@ -83,44 +85,47 @@ bool NetworkReports::Apply(FlightStore& flights, const NetworkTraffic& traffic, 
         const std::optional<GeoPoint> from = parts.resolver.ResolvePosition(f.WPT1);
         const std::optional<GeoPoint> to = parts.resolver.ResolvePosition(f.WPT2);
         if (!from || !to) continue;
+        const std::optional<CourseLeg> leg = CourseLeg::Between(*from, *to);
+        if (!leg) continue;
+        // The latest position measured once, for the passage and the estimate alike.
+        const CourseOffset latest = leg->OffsetOf(pilot->latest.position);
         const bool open = openSlot == slot;
 
         if (rules.autoReports && pilot->hasPrevious) {
-            if (const std::optional<int64_t> over = TimeOverNextPoint(*from, *to, pilot->previous, pilot->latest)) {
+            if (const std::optional<int64_t> over = TimeOverNextPoint(*leg, pilot->previous, pilot->latest, latest)) {
                 if (open) {
                     m_waiting[slot] = Waiting{f.Flightnum, f.WPT2, MinuteOf(*over)};
                 } else {
-                    Report(f, MinuteOf(*over), parts);
-                    changed = true;
+                    lines.push_back(Report(f, MinuteOf(*over), parts));
                 }
                 // The estimate for the new next point is revised from the next position on.
                 continue;
             }
         }
         if (open) continue;
-        if (const std::optional<std::string> revised = RevisedEstimate(f, *from, *to, pilot->latest, rules.reviseMinutes)) {
-            WriteLine(parts.history, FormatHHNN(ZuluNow(parts.clock)) + " EST/ " + f.Flightnum + " " + f.WPT2 + " " +
-                                         *revised + " WAS " + f.WPT2Z);
+        if (const std::optional<std::string> revised = RevisedEstimate(f, latest, pilot->latest, rules.reviseMinutes)) {
+            lines.push_back(FormatHHNN(ZuluNow(parts.clock)) + " EST/ " + f.Flightnum + " " + f.WPT2 + " " + *revised +
+                            " WAS " + f.WPT2Z);
             f.WPT2Z = *revised;
-            changed = true;
         }
     }
-    return changed;
+    parts.history.WriteAllAndSelect(lines);
+    return !lines.empty();
 }
 
 bool NetworkReports::ApplyWaiting(FlightStore& flights, const NetworkRuleParts& parts, std::optional<int> openSlot) {
-    bool changed = false;
+    std::vector<std::string> lines;
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         std::optional<Waiting>& waiting = m_waiting[slot];
         if (!waiting || openSlot == slot) continue;
         FlightSlot& f = flights[slot];
         if (flights.IsHeld(slot) && f.Flightnum == waiting->callsign && f.WPT2 == waiting->point) {
-            Report(f, waiting->timeOver, parts);
-            changed = true;
+            lines.push_back(Report(f, waiting->timeOver, parts));
         }
         waiting.reset();
     }
-    return changed;
+    parts.history.WriteAllAndSelect(lines);
+    return !lines.empty();
 }
 
 }  // namespace skua

@@ -13,6 +13,7 @@
 #include "core/history_log.h"
 #include "core/network_traffic.h"
 #include "core/ports.h"
+#include "nav/course_offset.h"
 #include "nav/oceanic_area.h"
 #include "nav/waypoint_resolver.h"
 
@@ -51,6 +52,9 @@ void MakeNetworkReport(FlightSlot& f, const std::string& timeOver, const std::st
 // four-digit stored estimate, no ground speed, past the point).
 std::optional<std::string> RevisedEstimate(const FlightSlot& f, const GeoPoint& from, const GeoPoint& to,
                                            const NetworkFix& latest, int reviseMinutes);
+// The same for a position already measured against the flight's course (`offset`).
+std::optional<std::string> RevisedEstimate(const FlightSlot& f, const CourseOffset& offset, const NetworkFix& latest,
+                                           int reviseMinutes);
 
 class NetworkReports {
 public:
@@ -67,7 +71,8 @@ private:
     struct Waiting {
         std::string callsign, point, timeOver;
     };
-    void Report(FlightSlot& f, const std::string& timeOver, const NetworkRuleParts& parts);
+    // Makes the report and gives its line.
+    std::string Report(FlightSlot& f, const std::string& timeOver, const NetworkRuleParts& parts);
     std::array<std::optional<Waiting>, kScannedSlots> m_waiting;
 };
 

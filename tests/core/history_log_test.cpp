@@ -81,6 +81,39 @@ TEST(HistoryLog, CurrentLineStaysOnItsTextWhileOldLinesDropOffTheTop) {
     EXPECT_EQ(history.dropped, 3u);
 }
 
+TEST(HistoryLog, LinesWrittenTogetherEndAsIfWrittenOneByOne) {
+    struct Case {
+        const char* meaning;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"none", {}},
+        {"fewer than the list drops", {"c"}},
+        {"more than the list keeps", {"c", "d", "e", "f"}},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder oneByOneFolder, togetherFolder;
+        ListControl oneByOne("listHistory"), together("listHistory");
+        HistoryLog oneByOneLog(oneByOne, oneByOneFolder.path() / "skua.log", 3);
+        HistoryLog togetherLog(together, togetherFolder.path() / "skua.log", 3);
+        for (HistoryLog* log : {&oneByOneLog, &togetherLog}) {
+            log->AddAndSelect("a");
+            log->Add("b");
+        }
+        for (const std::string& line : c.lines) {
+            oneByOneLog.AppendLog(line);
+            oneByOneLog.AddAndSelect(line);
+        }
+        togetherLog.WriteAllAndSelect(c.lines);
+        EXPECT_EQ(together.lines, oneByOne.lines) << c.meaning;
+        EXPECT_EQ(together.CurrentText(), oneByOne.CurrentText()) << c.meaning;
+        EXPECT_EQ(together.dropped, oneByOne.dropped) << c.meaning;
+        EXPECT_EQ(together.highlighted.size(), together.lines.size()) << c.meaning;
+        EXPECT_EQ(test::FileContents(togetherFolder.path() / "skua.log"),
+                  test::FileContents(oneByOneFolder.path() / "skua.log"))
+            << c.meaning;
+    }
+}
+
 TEST(HistoryLog, UnwritableLogIsReportedOnceAndNeverStopsTheProgram) {
     test::TempFolder folder;
     ListControl history("listHistory");
