@@ -11,7 +11,8 @@ namespace skua::test {
 
 class ServiceHostProcess {
 public:
-    // `feed`: the network data file callsign searches read; none when empty.
+    // `feed`: the network data file the host reads (callsign searches, positions); none when
+    // empty.
     ServiceHostProcess(std::filesystem::path folder, std::filesystem::path feed)
         : m_folder(std::move(folder)), m_feed(std::move(feed)) {}
     ~ServiceHostProcess() {
@@ -31,11 +32,13 @@ public:
         return add.waitForFinished(30000) && add.exitStatus() == QProcess::NormalExit && add.exitCode() == 0;
     }
 
-    // Starts serving on 127.0.0.1 at a port of the system's choosing; false when the host
-    // did not say where it serves.
-    bool Start() {
+    // Starts serving on 127.0.0.1 at a port of the system's choosing, with any further
+    // options of "serve" (such as "--feed-refresh 5"); false when the host did not say where
+    // it serves.
+    bool Start(const QStringList& serveOptions = {}) {
         QStringList args{"serve", "--address", "127.0.0.1", "--port", "0", "--database", Database(), "--create"};
         if (!m_feed.empty()) args << "--feed" << QString::fromStdString(m_feed.string());
+        args << serveOptions;
         m_serve.setProcessChannelMode(QProcess::MergedChannels);  // the host speaks on stderr
         m_serve.start(Program(), args);
         if (!m_serve.waitForStarted(10000)) return false;
