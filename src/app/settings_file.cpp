@@ -22,6 +22,14 @@ std::optional<bool> OnOff(const QSettings& file, const char* key) {
 // An estimate further back than this counts as tomorrow's, so no longer margin can alert.
 constexpr int kLongestOverdueMinutes = 12 * 60;
 
+// A whole number from `low` to `high`; none for anything else.
+std::optional<int> WholeNumber(const QSettings& file, const char* key, int low, int high) {
+    bool whole = false;
+    const int value = file.value(key).toString().trimmed().toInt(&whole);
+    if (!whole || value < low || value > high) return std::nullopt;
+    return value;
+}
+
 bool IsWebAddress(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
@@ -54,15 +62,20 @@ Settings LoadSettings(const QString& iniFile) {
 
     settings.plotView = file.value("plot/view").toString().trimmed().toStdString();
 
-    bool whole = false;
-    const int overdue = file.value("alerts/overdueMinutes").toString().trimmed().toInt(&whole);
-    if (whole && overdue >= 0 && overdue <= kLongestOverdueMinutes) settings.overdueMinutes = overdue;
+    settings.overdueMinutes =
+        WholeNumber(file, "alerts/overdueMinutes", 0, kLongestOverdueMinutes).value_or(settings.overdueMinutes);
+    ConformanceLimits& limits = settings.conformance;
+    limits.levelToleranceFeet =
+        WholeNumber(file, "alerts/levelToleranceFeet", 100, 2000).value_or(limits.levelToleranceFeet);
+    limits.routeToleranceNm = WholeNumber(file, "alerts/routeToleranceNm", 2, 100).value_or(limits.routeToleranceNm);
+    limits.noClearanceMinutes =
+        WholeNumber(file, "alerts/noClearanceMinutes", 5, 120).value_or(limits.noClearanceMinutes);
 
     settings.networkPositions = OnOff(file, "network/positions").value_or(settings.networkPositions);
     settings.networkTraffic = OnOff(file, "network/traffic").value_or(settings.networkTraffic);
     settings.autoReports = OnOff(file, "network/autoReports").value_or(settings.autoReports);
-    const int revise = file.value("network/reviseMinutes").toString().trimmed().toInt(&whole);
-    if (whole && revise >= 1 && revise <= kWidestReviseMinutes) settings.reviseMinutes = revise;
+    settings.reviseMinutes =
+        WholeNumber(file, "network/reviseMinutes", 1, kWidestReviseMinutes).value_or(settings.reviseMinutes);
     return settings;
 }
 

@@ -8,6 +8,12 @@
 //                                              the working folder or absolute
 //   [alerts]   overdueMinutes = 3              minutes past its estimate before a flight's
 //                                              missing position report is alerted (0 to 720)
+//              levelToleranceFeet = 300        feet off its cleared level before a held flight
+//                                              is alerted (100 to 2000)
+//              routeToleranceNm = 10           nautical miles off its cleared leg before a held
+//                                              flight is alerted (2 to 100)
+//              noClearanceMinutes = 30         minutes before its entry that a flight coming
+//                                              without a clearance is alerted (5 to 120)
 //   [plot]     view = 54.5000 -34.0000 0       the plot's centre and zoom steps, kept by the
 //                                              workstation whenever the controller changes them
 //   [network]  positions = on | off            ask the service host for the network's

@@ -11,6 +11,15 @@ namespace skua {
 // The settings file in the working folder.
 inline constexpr const char* kSettingsFileName = "skua.ini";
 
+// Conformance alerts ("[alerts]"): how far a held flight may be off its cleared level in
+// feet and off its cleared route in nautical miles before it is alerted, and how many
+// minutes ahead of its entry a flight coming without a clearance is.
+struct ConformanceLimits {
+    int levelToleranceFeet = 300;
+    int routeToleranceNm = 10;
+    int noClearanceMinutes = 30;
+};
+
 struct Settings {
     // The published North Atlantic track message page.
     std::string natPageUrl = "https://www.notams.faa.gov/common/nat.html";
@@ -21,6 +30,7 @@ struct Settings {
     std::string fixFile;
     // Minutes past its estimate after which a flight's missing position report is alerted.
     int overdueMinutes = 3;
+    ConformanceLimits conformance;
     // The plot's view as last left ("latitude longitude zoomSteps"); "" for the whole chart.
     std::string plotView;
     // The network's positions ("[network]"): asked of the service host while signed on

@@ -23,6 +23,9 @@ void Workstation::PositionsArrived(const AsyncProperty& prop) {
     const int64_t now = UnixSeconds(ZuluNow(m_ctx.ports.clock));
     if (m_networkReports.Apply(m_ctx.flights, m_traffic, RuleParts(), rules, OpenSlot(), now))
         RefreshFlaggedLists(m_ctx);
+    // After the reports: a flight reported over its next point is checked on its new leg.
+    m_conformance.Check(m_ctx.flights, m_traffic, {m_resolver, m_oceanicArea, m_ctx.history},
+                        m_ctx.settings.conformance, ZuluNow(m_ctx.ports.clock));
 }
 
 void Workstation::ApplyWaitingReports() {

@@ -48,6 +48,7 @@ std::string VersionTag() { return std::to_string(kVersionMajor) + "R" + std::to_
 
 Workstation::Workstation(Ports ports, std::filesystem::path workingFolder)
     : m_ctx(ports, std::move(workingFolder)), m_resolver(ReportUnidentifiedWaypoints(m_ctx.history, m_ctx.ports.clock)) {
+    m_plot.conformance = &m_conformance;
     RegisterHandlers();
 }
 
@@ -207,6 +208,7 @@ void Workstation::Timer1_Timer() {
     const int s = m_ctx.ports.clock.LocalNow().second;
     RunPeriodicWork(s, m_ctx.state.MouseIsDown, *this);
     ApplyWaitingReports();
+    m_conformance.EndStale(m_ctx.flights, m_traffic, UnixSeconds(utc));
     ScanColours();
     RearmNATMenu();
     KeepPlotView();

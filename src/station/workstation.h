@@ -9,6 +9,7 @@
 
 #include "core/station_context.h"
 #include "nav/conflict_probe.h"
+#include "nav/conformance_alerts.h"
 #include "nav/oceanic_area.h"
 #include "nav/overdue_reports.h"
 #include "nav/waypoint_resolver.h"
@@ -115,8 +116,8 @@ private:
     void Handle(const Handler& handler);
     void ShowWhatRulesAskFor();
     void ScanColours();
-    // The network's positions: a reply applied, the rules run on it, the reports that
-    // waited for the flight form made once it closed.
+    // The network's positions: a reply applied, the rules and the conformance checks run on
+    // it, the reports that waited for the flight form made once it closed.
     void PositionsArrived(const AsyncProperty& prop);
     void ApplyWaitingReports();
     void DrawNetworkTraffic();
@@ -148,6 +149,7 @@ private:
     ProbeWorkspace m_probe;
     ConflictAlerts m_conflictAlerts;
     OverdueAlerts m_overdue;
+    ConformanceAlerts m_conformance;
     PlotModel m_plot;
     PlotView m_keptPlotView;  // as skua.ini has it
     std::map<std::string, Handler> m_click;

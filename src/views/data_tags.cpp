@@ -28,14 +28,14 @@ void DataTag_MouseDown(StationContext& ctx, PlotModel& plot, int slot, int butto
     if (button != kLeftButton) return;
 
     if (const std::optional<int> selected = st.DragSlot) {
-        const uint32_t colour = FlightColourNow(ctx, ctx.flights[*selected], false);
+        const uint32_t colour = FlightColourNow(ctx, plot, *selected, false);
         plot.flights.Of(*selected, ctx.flights).tag.textColour = colour;
         RecolourSymbol(plot, *selected, colour);
     }
     FlightOnPlot& onPlot = plot.flights.Of(slot, ctx.flights);
     onPlot.tag.opaque = true;
     plot.stack.SendToBack(slot);
-    onPlot.tag.textColour = FlightColourNow(ctx, ctx.flights[slot], true);
+    onPlot.tag.textColour = FlightColourNow(ctx, plot, slot, true);
     st.DragStartX = onPlot.tagCorner.x;
     st.DragStartY = onPlot.tagCorner.y;
     st.DragSlot = slot;
@@ -79,7 +79,7 @@ void picPlot_MouseMove(StationContext& ctx, PlotModel& plot, int buttons, PlotPo
     onPlot.placement.byHand = true;
     if (FlightSymbol* symbol = plot.picture.SymbolOf(s)) {
         symbol->leaderEnd = {corner.x + half.x, corner.y + half.y};
-        symbol->colour = FlightColourNow(ctx, ctx.flights[s], true);
+        symbol->colour = FlightColourNow(ctx, plot, s, true);
     }
     ++plot.revision;
 }

@@ -9,6 +9,8 @@ inline constexpr uint32_t kSymbolColour = 0x00FF00;     // a flight, its tag and
 inline constexpr uint32_t kSelectedColour = 0xFFFF00;   // the selected flight (yellow)
 inline constexpr uint32_t kConflictColour = 0xFF0000;   // a flight in conflict (red)
 inline constexpr uint32_t kOverdueColour = 0xFF00FF;    // a flight overdue at its estimate (magenta)
+inline constexpr uint32_t kDeviationColour = 0xFF8000;  // off its cleared level or route; coming
+                                                        // without a clearance (orange)
 inline constexpr uint32_t kPlotPressedColour = 0x00FFFF;  // every tag after a press on the plot (cyan)
 inline constexpr uint32_t kTrackColour = 0x4DA6FF;      // NAT track lines (light blue: about 8:1 on black)
 inline constexpr uint32_t kTrackNameColour = 0xFFFFFF;  // NAT track letters (white)

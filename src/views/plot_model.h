@@ -11,6 +11,7 @@
 
 #include "core/flight_store.h"
 #include "core/ports.h"
+#include "nav/conformance_alerts.h"
 #include "chart_labels.h"
 #include "label_placer.h"
 #include "plot_box.h"
@@ -133,6 +134,8 @@ struct PlotModel {
     ChartLabels chartLabels{ChartFixes(), ParseChartData(NorthAtlanticChartText()).airports};
     LabelMetrics labelMetrics;  // of the face the painter writes labels in
     RangeBearing rangeBearing;
+    // The alerts that colour the flights and the network's crosses; none where nobody checks.
+    const ConformanceAlerts* conformance = nullptr;
     uint64_t revision = 0;      // bumped on every change the canvas must show
 
     // Scratch of the redraw, kept so that a redraw allocates nothing new.

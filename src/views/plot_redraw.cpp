@@ -35,7 +35,7 @@ void DrawFlight(StationContext& ctx, PlotModel& plot, const PlotProjection& proj
     tag.top = corner.y;
 
     // A conflict outweighs every other colour on the tag.
-    const uint32_t colour = FlightColour(ctx, f, utc, slot == ctx.state.DragSlot);
+    const uint32_t colour = FlightColour(ctx, plot, slot, utc, slot == ctx.state.DragSlot);
     const bool conflict = f.Conflicts > 0;
     tag.textColour = conflict ? kConflictColour : colour;
     plot.picture.symbols.push_back({slot, at, colour, conflict, {corner.x + half.x, corner.y + half.y}});

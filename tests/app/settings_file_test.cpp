@@ -51,6 +51,30 @@ TEST(SettingsFile, OverdueMarginIsAWholeNumberOfMinutesUpToTwelveHours) {
     }
 }
 
+TEST(SettingsFile, ConformanceLimitsAreWholeNumbersInTheirRanges) {
+    struct Case {
+        const char* ini;
+        int levelFeet, routeNm, minutes;
+    } cases[] = {
+        {"", 300, 10, 30},
+        {"levelToleranceFeet=100\nrouteToleranceNm=2\nnoClearanceMinutes=5\n", 100, 2, 5},
+        {"levelToleranceFeet=2000\nrouteToleranceNm=100\nnoClearanceMinutes=120\n", 2000, 100, 120},
+        {"levelToleranceFeet=99\nrouteToleranceNm=1\nnoClearanceMinutes=4\n", 300, 10, 30},
+        {"levelToleranceFeet=2001\nrouteToleranceNm=101\nnoClearanceMinutes=121\n", 300, 10, 30},
+        {"levelToleranceFeet=500.5\nrouteToleranceNm=5NM\nnoClearanceMinutes=half an hour\n", 300, 10, 30},
+        {"levelToleranceFeet= 500 \nrouteToleranceNm=-5\nnoClearanceMinutes=\n", 500, 10, 30},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        const auto file = folder.path() / "skua.ini";
+        std::ofstream(file) << "[alerts]\n" << c.ini;
+        const ConformanceLimits limits = LoadSettings(QString::fromStdString(file.string())).conformance;
+        EXPECT_EQ(limits.levelToleranceFeet, c.levelFeet) << c.ini;
+        EXPECT_EQ(limits.routeToleranceNm, c.routeNm) << c.ini;
+        EXPECT_EQ(limits.noClearanceMinutes, c.minutes) << c.ini;
+    }
+}
+
 TEST(SettingsFile, NetworkSwitchesAreOnOrOffAndTheRevisionMarginInItsRange) {
     struct Case {
         const char* ini;

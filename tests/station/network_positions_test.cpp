@@ -2,9 +2,11 @@
 // while signed on, replies that change nothing, the stale notice, and the reports they bring.
 #include <gtest/gtest.h>
 
+#include "../support/file_contents.h"
 #include "../support/network_sky.h"
 #include "../support/sample_flight.h"
 #include "../support/workstation_fixture.h"
+#include "views/plot_colours.h"
 #include "wire/positions_protocol.h"
 
 namespace skua {
@@ -152,6 +154,47 @@ TEST_F(NetworkPositionsTest, AReportWaitsWhileTheFlightIsOpenInTheForm) {
     ws.Form_KeyPress(Key::Escape, "txtWPT1");
     ws.Timer1_Timer();
     EXPECT_EQ(f.WPT1, "5530") << "reported once the form is put away";
+}
+
+TEST_F(NetworkPositionsTest, AFlightOffItsRouteIsAlertedOnceAndOrangeUntilItsPositionsStop) {
+    BAW12BoundFor5530();
+    ws.context().settings.conformance.routeToleranceNm = 20;
+    ws.Click("cmdMap");
+    ServerTimerAt(0);
+    Answer(Now(), test::FixAround(-50, 15, Now()));
+    ServerTimerAt(15);
+    Answer(Now(), test::FixAround(-46, 15, Now()));
+    const auto alerts = [&] {
+        return std::count_if(s.listHistory.lines.begin(), s.listHistory.lines.end(),
+                             [](const std::string& line) { return line.find(" RTE/ ") != std::string::npos; });
+    };
+    EXPECT_EQ(alerts(), 0) << "15 NM off, 20 NM allowed";
+
+    ws.context().settings.conformance.routeToleranceNm = 10;
+    ServerTimerAt(15);
+    Answer(Now(), test::FixAround(-42, 15, Now()));
+    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(s.listHistory.CurrentText(), "1415 RTE/ BAW12 15NM RIGHT OF 5030-5530");
+    EXPECT_NE(test::FileContents(folder.path() / "skua.log").find("1415 RTE/ BAW12 15NM RIGHT OF 5030-5530\r\n"), std::string::npos);
+    ServerTimerAt(15);
+    Answer(Now(), test::FixAround(-38, 15, Now()));
+    EXPECT_EQ(alerts(), 1) << "once per event";
+    ws.Click("cmdMap");
+    EXPECT_EQ(ws.plot().picture.SymbolOf(0)->colour, kDeviationColour);
+
+    // The positions stop coming: two minutes after the last one the alert ends, silently.
+    for (int second = 0; second < 119; ++second) {
+        ServerTimerAt(1);
+        if (!fakes.downloads.PendingWithPrefix(kPositionsUrl).empty()) fakes.downloads.Fail(kPositionsUrl, "timeout");
+        ws.Timer1_Timer();
+    }
+    ws.Click("cmdMap");
+    EXPECT_EQ(ws.plot().picture.SymbolOf(0)->colour, kDeviationColour) << "119 seconds";
+    ServerTimerAt(1);
+    ws.Timer1_Timer();
+    ws.Click("cmdMap");
+    EXPECT_EQ(ws.plot().picture.SymbolOf(0)->colour, kSymbolColour);
+    EXPECT_EQ(alerts(), 1);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(PlotColours, TracksReadWellOnTheBlackPlotAndDifferFromEveryFlightColour) {
         uint32_t colour;
     } flightColours[] = {
         {"flight", kSymbolColour},   {"selected", kSelectedColour},     {"conflict", kConflictColour},
-        {"overdue", kOverdueColour}, {"tag pressed", kPlotPressedColour}, {"track name", kTrackNameColour},
+        {"overdue", kOverdueColour}, {"deviation", kDeviationColour}, {"tag pressed", kPlotPressedColour}, {"track name", kTrackNameColour},
     };
     for (const auto& c : flightColours) {
         EXPECT_GE(test::ContrastRatio(c.colour, kChartBackColour), 4.5) << c.what;

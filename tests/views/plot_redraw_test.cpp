@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/network_sky.h"
 #include "plot_fixture.h"
+#include "core/zulu.h"
 #include "views/data_tags.h"
+#include "views/flight_colour.h"
 #include "views/plot_colours.h"
 
 namespace skua {
@@ -81,27 +84,49 @@ TEST_F(PlotRedrawTest, DraggedTagKeepsItsOffsetAsTheFlightMoves) {
     EXPECT_EQ(plot.picture.symbols[0].leaderEnd, (PlotPoint{onPlot.tagCorner.x + 21, onPlot.tagCorner.y + 12}));
 }
 
-TEST_F(PlotRedrawTest, ColoursFollowSelectionConflictAndOverdueReports) {
+// The network sees the flight on its leg 1,000 ft above its level twice: a level deviation.
+void SeenOffLevel(ConformanceAlerts& alerts, const FlightStore& flights, const OceanicArea& area,
+                  WaypointResolver& resolver, HistoryLog& history) {
+    NetworkTraffic traffic;
+    const int64_t now = UnixSeconds(DateTime{2026, 12, 4, 14, 15, 0});
+    for (int64_t t : {now - 15, now}) {
+        traffic.Apply({t, {test::PositionOf("TST123", {{50, -25}, 36000, 480, 270, t})}}, now);
+        alerts.Check(flights, traffic, {resolver, area, history}, {}, DateTime{2026, 12, 4, 14, 15, 0});
+    }
+}
+
+TEST_F(PlotRedrawTest, ColoursFollowSelectionConflictDeviationAndOverdueReports) {
     struct Case {
         const char* meaning;
         bool selected;
         int conflicts;
-        bool overdue;
+        bool deviating, overdue;
         uint32_t circle, tag;
+        const char* words;  // the tag's alerts as a screen reader says them
     };
     const Case cases[] = {
-        {"a flight is green", false, 0, false, kSymbolColour, kSymbolColour},
-        {"the selected flight is yellow", true, 0, false, kSelectedColour, kSelectedColour},
-        {"a conflict makes the tag red", false, 1, false, kSymbolColour, kConflictColour},
-        {"red wins over the selection", true, 2, false, kSelectedColour, kConflictColour},
-        {"an overdue flight is magenta", false, 0, true, kOverdueColour, kOverdueColour},
-        {"overdue outweighs the selection", true, 0, true, kOverdueColour, kOverdueColour},
-        {"red still wins on the tag", false, 1, true, kOverdueColour, kConflictColour},
+        {"a flight is green", false, 0, false, false, kSymbolColour, kSymbolColour, "No alert"},
+        {"the selected flight is yellow", true, 0, false, false, kSelectedColour, kSelectedColour, "No alert"},
+        {"a conflict makes the tag red", false, 1, false, false, kSymbolColour, kConflictColour, "Conflict"},
+        {"red wins over the selection", true, 2, false, false, kSelectedColour, kConflictColour, "Conflict"},
+        {"an overdue flight is magenta", false, 0, false, true, kOverdueColour, kOverdueColour, "Overdue"},
+        {"overdue outweighs the selection", true, 0, false, true, kOverdueColour, kOverdueColour, "Overdue"},
+        {"red still wins on the tag", false, 1, false, true, kOverdueColour, kConflictColour, "Conflict, overdue"},
+        {"a deviating flight is orange", false, 0, true, false, kDeviationColour, kDeviationColour,
+         "Level deviation"},
+        {"deviation outweighs overdue and the selection", true, 0, true, true, kDeviationColour, kDeviationColour,
+         "Level deviation, overdue"},
+        {"red wins over the deviation on the tag", false, 1, true, true, kDeviationColour, kConflictColour,
+         "Conflict, level deviation, overdue"},
     };
+    const OceanicArea area;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
+        ConformanceAlerts alerts;
+        plot.conformance = &alerts;
         FlightSlot& f = AddFlight(7, "TST123", 55.0, -30.0);
         f.Conflicts = c.conflicts;
+        if (c.deviating) SeenOffLevel(alerts, ctx.flights, area, resolver, ctx.history);
         if (c.overdue) f.WPT2Z = "1405";
         ctx.state.DragSlot = c.selected ? 7 : 3;
         Redraw();
@@ -109,6 +134,7 @@ TEST_F(PlotRedrawTest, ColoursFollowSelectionConflictAndOverdueReports) {
         EXPECT_EQ(plot.picture.symbols[0].colour, c.circle);
         EXPECT_EQ(plot.picture.symbols[0].conflict, c.conflicts > 0);
         EXPECT_EQ(OnPlot(7).tag.textColour, c.tag);
+        EXPECT_EQ(AlertWords(AlertsOf(ctx, plot, 7, ZuluNow(fakes.clock))), c.words);
     }
 }
 
