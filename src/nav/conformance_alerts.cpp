@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "conformance_checks.h"
-#include "dme.h"
 #include "waypoint_passage.h"
 
 namespace skua {
 
 namespace {
-
-void WriteAlert(HistoryLog& history, const std::string& line) {
-    history.AppendLog(line);
-    history.AddAndSelect(line);
-}
 
 bool Fresh(const NetworkPilot& pilot, int64_t utcNow) { return utcNow - pilot.latest.time < kNetworkPositionSeconds; }
 
@@ -24,6 +18,7 @@ void ConformanceAlerts::Check(const FlightStore& flights, const NetworkTraffic& 
     const int64_t now = UnixSeconds(utc);
     const std::string hhnn = FormatHHNN(utc);
     m_inTable.clear();
+    m_lines.clear();
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         const FlightSlot& f = flights[slot];
         if (f.Flightnum.empty()) {
@@ -43,17 +38,17 @@ void ConformanceAlerts::Check(const FlightStore& flights, const NetworkTraffic& 
             m_route[slot].alerted = false;
             continue;
         }
-        CheckLevel(slot, f, *pilot, parts, limits.levelToleranceFeet, hhnn, now);
+        CheckLevel(slot, f, *pilot, limits.levelToleranceFeet, hhnn, now);
         CheckRoute(slot, f, *pilot, parts, limits.routeToleranceNm, hhnn);
     }
     m_checkedBefore = true;
     std::sort(m_inTable.begin(), m_inTable.end());
     CheckNoClearance(traffic, parts, limits.noClearanceMinutes, hhnn, now);
+    parts.history.WriteAllAndSelect(m_lines);
 }
 
-void ConformanceAlerts::CheckLevel(int slot, const FlightSlot& f, const NetworkPilot& pilot,
-                                   const ConformanceParts& parts, int toleranceFeet, const std::string& hhnn,
-                                   int64_t now) {
+void ConformanceAlerts::CheckLevel(int slot, const FlightSlot& f, const NetworkPilot& pilot, int toleranceFeet,
+                                   const std::string& hhnn, int64_t now) {
     LevelWatch& watch = m_level[slot];
     const std::optional<int> cleared = ClearedLevel(f.FL);
     if (!cleared || !IsOffLevel(pilot.latest.altitudeFt, *cleared, toleranceFeet)) {
@@ -65,7 +60,7 @@ void ConformanceAlerts::CheckLevel(int slot, const FlightSlot& f, const NetworkP
     if (watch.alerted || now < watch.newLevelUntil) return;
     if (!pilot.hasPrevious || !IsOffLevel(pilot.previous.altitudeFt, *cleared, toleranceFeet)) return;
     watch.alerted = true;
-    WriteAlert(parts.history, LevelLine(hhnn, f.Flightnum, pilot.latest.altitudeFt, f.FL));
+    m_lines.push_back(LevelLine(hhnn, f.Flightnum, pilot.latest.altitudeFt, f.FL));
 }
 
 void ConformanceAlerts::FollowLeg(RouteWatch& watch, const FlightSlot& f, WaypointResolver& resolver) {
@@ -83,7 +78,6 @@ void ConformanceAlerts::FollowLeg(RouteWatch& watch, const FlightSlot& f, Waypoi
     const std::optional<GeoPoint> to = resolver.ResolvePosition(f.WPT2);
     if (!from || !to) return;
     watch.leg = CourseLeg::Between(*from, *to);
-    watch.legNm = GreatCircleDistanceNm(*from, *to);
 }
 
 CourseOffset ConformanceAlerts::Measure(RouteWatch& watch, const NetworkFix& fix) const {
@@ -106,10 +100,11 @@ void ConformanceAlerts::CheckRoute(int slot, const FlightSlot& f, const NetworkP
         return;
     }
     if (watch.alerted || !pilot.hasPrevious) return;
-    if (!IsAlongLeg(latest, watch.legNm) || !IsAlongLeg(earlier, watch.legNm) || !IsOffRoute(earlier, toleranceNm))
+    const double legNm = watch.leg->LengthNm();
+    if (!IsAlongLeg(latest, legNm) || !IsAlongLeg(earlier, legNm) || !IsOffRoute(earlier, toleranceNm))
         return;
     watch.alerted = true;
-    WriteAlert(parts.history, RouteLine(hhnn, f.Flightnum, latest.rightOfCourseNm, f.WPT1, f.WPT2));
+    m_lines.push_back(RouteLine(hhnn, f.Flightnum, latest.rightOfCourseNm, f.WPT1, f.WPT2));
 }
 
 void ConformanceAlerts::CheckNoClearance(const NetworkTraffic& traffic, const ConformanceParts& parts, int minutes,
@@ -139,7 +134,7 @@ void ConformanceAlerts::CheckNoClearance(const NetworkTraffic& traffic, const Co
         const int64_t crossing = *CrossingWithin(pilot->latest, pilot->crossing, parts.area, minutes);
         m_noClearance.insert(pilot->callsign);
         // The estimate to the nearest minute, as the workstation's estimates are.
-        WriteAlert(parts.history, NoClearanceLine(hhnn, pilot->callsign, pilot->entryPoint, MinuteOf(crossing + 30)));
+        m_lines.push_back(NoClearanceLine(hhnn, pilot->callsign, pilot->entryPoint, MinuteOf(crossing + 30)));
     }
 }
 

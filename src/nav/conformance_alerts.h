@@ -66,13 +66,12 @@ private:
     struct RouteWatch {
         std::string callsign, WPT1, WPT2;
         std::optional<CourseLeg> leg;
-        double legNm = 0;
         int64_t measuredTime = -1;
         CourseOffset measured;
         bool alerted = false;
     };
-    void CheckLevel(int slot, const FlightSlot& f, const NetworkPilot& pilot, const ConformanceParts& parts,
-                    int toleranceFeet, const std::string& hhnn, int64_t now);
+    void CheckLevel(int slot, const FlightSlot& f, const NetworkPilot& pilot, int toleranceFeet,
+                    const std::string& hhnn, int64_t now);
     void CheckRoute(int slot, const FlightSlot& f, const NetworkPilot& pilot, const ConformanceParts& parts,
                     int toleranceNm, const std::string& hhnn);
     void CheckNoClearance(const NetworkTraffic& traffic, const ConformanceParts& parts, int minutes,
@@ -91,6 +90,7 @@ private:
     // Scratch of a check, kept so that a check allocates nothing new.
     std::vector<const NetworkPilot*> m_inTable;  // pilots of the flights in the table, sorted
     std::vector<const NetworkPilot*> m_newNoClearance;
+    std::vector<std::string> m_lines;  // the alerts said, written together
 };
 
 }  // namespace skua

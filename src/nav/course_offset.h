@@ -24,6 +24,7 @@ public:
     // None when the two points coincide (no course).
     static std::optional<CourseLeg> Between(const GeoPoint& from, const GeoPoint& to);
     CourseOffset OffsetOf(const GeoPoint& position) const;
+    double LengthNm() const { return m_legRad * kNmPerRadian; }
 
 private:
     Vec3 m_from;
