@@ -33,6 +33,17 @@ struct EventSky {
     NetworkReports reports;
     // Two replies whose positions lie 2 NM apart, given alternately with ever later times.
     PositionsReply replies[2];
+    int64_t now = test::ClockNow();
+    int given = 0;
+
+    // The next reply, 15 seconds after the last.
+    PositionsReply& NextReply() {
+        PositionsReply& reply = replies[given++ % 2];
+        now += 15;
+        reply.feedTime = now;
+        for (NetworkPosition& p : reply.pilots) p.positionTime = now;
+        return reply;
+    }
 
     EventSky() {
         test::PutSampleTraffic(flights, kHeld);
@@ -72,17 +83,12 @@ struct EventSky {
 void BM_ApplyPositionsReply1500PilotsTo1000HeldFlights(benchmark::State& state) {
     EventSky sky;
     const NetworkRuleParts parts{sky.resolver, sky.area, sky.natLines, sky.clock, sky.history};
-    int64_t now = test::ClockNow();
-    int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        PositionsReply& reply = sky.replies[k++ % 2];
-        now += 15;
-        reply.feedTime = now;
-        for (NetworkPosition& p : reply.pilots) p.positionTime = now;
+        PositionsReply& reply = sky.NextReply();
         state.ResumeTiming();
-        sky.traffic.Apply(reply, now);
-        benchmark::DoNotOptimize(sky.reports.Apply(sky.flights, sky.traffic, parts, {}, std::nullopt, now));
+        sky.traffic.Apply(reply, sky.now);
+        benchmark::DoNotOptimize(sky.reports.Apply(sky.flights, sky.traffic, parts, {}, std::nullopt, sky.now));
     }
 }
 BENCHMARK(BM_ApplyPositionsReply1500PilotsTo1000HeldFlights)->Unit(benchmark::kMicrosecond);
@@ -91,16 +97,10 @@ void BM_ConformanceChecks1000HeldFlights1500Pilots(benchmark::State& state) {
     EventSky sky;
     ConformanceAlerts alerts;
     const ConformanceParts parts{sky.resolver, sky.area, sky.history};
-    int64_t now = test::ClockNow();
-    int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        PositionsReply& reply = sky.replies[k++ % 2];
-        now += 15;
-        reply.feedTime = now;
-        for (NetworkPosition& p : reply.pilots) p.positionTime = now;
-        sky.traffic.Apply(reply, now);
-        const DateTime utc = DateTime{1970, 1, 1, 0, 0, 0}.AddSeconds(now);
+        sky.traffic.Apply(sky.NextReply(), sky.now);
+        const DateTime utc = DateTime{1970, 1, 1, 0, 0, 0}.AddSeconds(sky.now);
         state.ResumeTiming();
         alerts.Check(sky.flights, sky.traffic, parts, {}, utc);
     }
