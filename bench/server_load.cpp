@@ -412,7 +412,8 @@ int main(int argc, char** argv) {
         me.token = reply->body.substr(6, reply->body.find("||", 6) - 6);
         me.pollPath = "/Corvel/cgi-php/clientservice.php?ver=1.1.309&fcid=" + PercentEncode(me.facility) +
                       "&user=ctrl" + std::to_string(c) + "&auth=" + me.token +
-                      "&pass=pebble&ufds=" + PercentEncode(UploadOf(c, options.flights));
+                      "&pass=pebble&free=" + std::to_string(1000 - options.flights) +
+                      "&ufds=" + PercentEncode(UploadOf(c, options.flights));
         me.positionsPath = "/Corvel/cgi-php/positions.php?auth=" + me.token;
     }
 
