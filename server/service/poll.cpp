@@ -31,6 +31,15 @@ std::function<void(bool)> SettleOffer(HostContext& ctx, std::int64_t offer, std:
     };
 }
 
+// The poll of a session the operator disconnected: it ends, and the workstation hears KILL.
+Response Disconnect(HostContext& ctx, Transaction& tx, const Session& session, std::int64_t now) {
+    EndSession(tx, session.id);
+    RemoveEndedUploads(tx, now);
+    tx.Commit();
+    ctx.log(session.controller + " at " + session.facility + " disconnected by the operator");
+    return Reply(ReplyBuilder().Line(reply_commands::kDisconnect).Body());
+}
+
 // How many handoffs the reply may carry: as many as the workstation has free slots for,
 // within the host's own limit. A workstation that does not say (an older one) is offered up
 // to the host's limit, as before.
@@ -66,25 +75,22 @@ std::optional<Response> CheckPollToken(HostContext& ctx, std::string_view queryS
 }
 
 Response Poll(HostContext& ctx, const QueryParams& params) {
-    // The token first: nothing of the upload is looked at for a request without a live one.
     const auto values = ReadParams(params, {{query_keys::kVersion, rules::kVersion},
                                             {query_keys::kFacility, rules::kFacility},
                                             {query_keys::kToken, rules::kToken}});
     if (!values) return Refuse(values.reason());
     const auto [version, facility, token] = values.value();
-
     const std::int64_t now = ctx.clock.NowSeconds();
-    Transaction tx = ctx.db.Begin();
-    const Result<Session> access = CheckAccess(ctx, tx, token, facility, KilledSession::Accept);
-    if (!access) return Refuse(access.reason());
-    const Session& session = access.value();
-    if (session.killRequested) {
-        EndSession(tx, session.id);
-        RemoveEndedUploads(tx, now);
-        tx.Commit();
-        ctx.log(session.controller + " at " + session.facility + " disconnected by the operator");
-        return Reply(ReplyBuilder().Line(reply_commands::kDisconnect).Body());
+
+    // The token first: nothing of the upload is looked at for a request without a live one.
+    {
+        Transaction tx = ctx.db.Begin();
+        const Result<Session> access = CheckAccess(ctx, tx, token, facility, KilledSession::Accept);
+        if (!access) return Refuse(access.reason());
+        if (access.value().killRequested) return Disconnect(ctx, tx, access.value(), now);
     }
+    // The upload is checked between the two transactions, so that the database (for SQLite,
+    // its one connection) is not held meanwhile.
     const auto uploaded =
         ReadParams(params, {{query_keys::kFreeSlots, rules::kFreeSlots}, {query_keys::kUpload, rules::kUpload}});
     if (!uploaded) return Refuse(uploaded.reason());
@@ -94,6 +100,13 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     const Result<int> flightCount = CheckFlightUpload(upload);
     if (!flightCount) return Refuse(flightCount.reason());
     const std::string held = HeldCallsigns(upload);
+
+    Transaction tx = ctx.db.Begin();
+    // The session may have ended, or been disconnected, while the upload was checked.
+    const std::optional<Session> live = FindLiveSession(tx, TokenDigest(token), now);
+    if (!live) return Refuse(kNotSignedOn);
+    const Session& session = *live;
+    if (session.killRequested) return Disconnect(ctx, tx, session, now);
     TouchSession(tx, session.id, now);
     ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload, held}, now);
     // Late in a sign-on the workstation may drop the reply, handoffs and all: they wait for
