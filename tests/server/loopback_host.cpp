@@ -9,10 +9,7 @@
 #include "loopback_client.h"
 
 namespace skua::server::test {
-namespace {
 
-// The status and body of one reply read as far as its Content-Length, as a workstation
-// reads it before it closes the connection.
 Response ReadReply(int fd) {
     std::string received;
     char chunk[4096];
@@ -29,8 +26,6 @@ Response ReadReply(int fd) {
     return {std::atoi(received.c_str() + received.find(' ') + 1), received.substr(headEnd + 4, bodyBytes), {}};
 }
 
-}  // namespace
-
 LoopbackHost::LoopbackHost(Engine engine, HostConfig config, HashCost checkCost, ServerOptions options)
     : HostFixture(engine, config, checkCost) {
     options.port = 0;
@@ -43,7 +38,7 @@ LoopbackHost::LoopbackHost(Engine engine, HostConfig config, HashCost checkCost,
 LoopbackHost::~LoopbackHost() { m_server->Stop(); }
 
 Response LoopbackHost::Get(const std::string& script, const std::string& query, const std::string& address) {
-    const int fd = ConnectFrom(address, m_server->Port());
+    const int fd = ConnectFrom(address, requestPort != 0 ? requestPort : m_server->Port());
     if (fd < 0) return {0, "no connection", {}};
     SendAll(fd, "GET /Corvel/cgi-php/" + script + "?" + query +
                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");

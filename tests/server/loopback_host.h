@@ -8,6 +8,10 @@
 
 namespace skua::server::test {
 
+// The status and body of one reply read as far as its Content-Length, as a workstation
+// reads it before it closes the connection; status 0 when none came whole.
+Response ReadReply(int fd);
+
 class LoopbackHost : public HostFixture {
 public:
     // `options`: how the host listens (its port is always a free one).
@@ -20,6 +24,8 @@ public:
     // when no reply came.
     Response Get(const std::string& script, const std::string& query, const std::string& address) override;
     int Port() const { return m_server->Port(); }
+    // Where the requests go: 0 for the host itself, else the port of a balancer in front of it.
+    int requestPort = 0;
 
 private:
     std::unique_ptr<HttpServer> m_server;
