@@ -82,15 +82,10 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     const auto [version, facility, token] = values.value();
     const std::int64_t now = ctx.clock.NowSeconds();
 
-    // The token first: nothing of the upload is looked at for a request without a live one.
-    {
-        Transaction tx = ctx.db.Begin();
-        const Result<Session> access = CheckAccess(ctx, tx, token, facility, KilledSession::Accept);
-        if (!access) return Refuse(access.reason());
-        if (access.value().killRequested) return Disconnect(ctx, tx, access.value(), now);
-    }
-    // The upload is checked between the two transactions, so that the database (for SQLite,
-    // its one connection) is not held meanwhile.
+    // The upload is checked before the transaction, so that the database (for SQLite, its one
+    // connection) is not held meanwhile. The check is bounded work whoever asks: a request
+    // head beyond the small size comes this far only behind a live token (CheckPollToken),
+    // and a smaller one has been read and decoded whole already.
     const auto uploaded =
         ReadParams(params, {{query_keys::kFreeSlots, rules::kFreeSlots}, {query_keys::kUpload, rules::kUpload}});
     if (!uploaded) return Refuse(uploaded.reason());
@@ -102,10 +97,9 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     const std::string held = HeldCallsigns(upload);
 
     Transaction tx = ctx.db.Begin();
-    // The session may have ended, or been disconnected, while the upload was checked.
-    const std::optional<Session> live = FindLiveSession(tx, TokenDigest(token), now);
-    if (!live) return Refuse(kNotSignedOn);
-    const Session& session = *live;
+    const Result<Session> access = CheckAccess(ctx, tx, token, facility, KilledSession::Accept);
+    if (!access) return Refuse(access.reason());
+    const Session& session = access.value();
     if (session.killRequested) return Disconnect(ctx, tx, session, now);
     TouchSession(tx, session.id, now);
     ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload, held}, now);

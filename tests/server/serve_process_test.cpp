@@ -5,20 +5,12 @@
 #include <sstream>
 #include <thread>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "app/loopback_server.h"
 #include "http/query.h"
-#include "security/credentials.h"
-#include "store/accounts.h"
-#include "store/database.h"
+#include "serve_process.h"
 #include "support/hostile_pages.h"
-#include "support/temp_folder.h"
 
 namespace skua::server::test {
 namespace {
@@ -32,69 +24,6 @@ std::string FixtureText() {
     text << file.rdbuf();
     return text.str();
 }
-
-// skua-server serve on a database with one account, reading its feed from `feedUrl`.
-class ServeProcess {
-public:
-    explicit ServeProcess(const std::string& feedUrl) : m_port(skua::test::SilentPort(false).port()) {
-        const std::string database = (m_folder.path() / "host.db").string();
-        {
-            StartCrypto();
-            const auto db = Database::Open(database);
-            Transaction tx = db->Begin();
-            PutController(tx, "alice", HashPassword("pebble", HashCost::Minimal), 0);
-            tx.Commit();
-        }
-        const std::string log = (m_folder.path() / "host.log").string();
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            ::dup2(fd, STDERR_FILENO);
-            const std::string port = std::to_string(m_port);
-            ::execl(SKUA_SERVER_PROGRAM, SKUA_SERVER_PROGRAM, "serve", "--port", port.c_str(), "--database",
-                    database.c_str(), "--feed", feedUrl.c_str(), "--feed-refresh", "5",
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        started = SteadyClock::now();
-    }
-    ~ServeProcess() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    // A GET of a script under the service's path; status 0 when nothing answered.
-    httplib::Result Get(const std::string& scriptAndQuery) {
-        httplib::Client client("127.0.0.1", m_port);
-        client.set_connection_timeout(1s);
-        return client.Get("/Corvel/cgi-php/" + scriptAndQuery);
-    }
-    // Waits for the first answer to a search.
-    std::string FirstSearchAnswer(const std::string& callsign) {
-        while (SteadyClock::now() - started < 20s) {
-            if (const httplib::Result reply = Get("search.php?callsign=" + callsign)) return reply->body;
-            std::this_thread::sleep_for(20ms);
-        }
-        return "";
-    }
-    // Sends SIGTERM and waits for the exit; the exit status (-1 when killed by a signal).
-    int Terminate() {
-        ::kill(m_pid, SIGTERM);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    SteadyClock::time_point started;
-
-private:
-    skua::test::TempFolder m_folder;
-    int m_port;
-    pid_t m_pid = -1;
-};
 
 TEST(ServeProcess, ListensBeforeASlowFeedIsReadAndFindsItsPilotsOnceItIs) {
     auto http = std::make_unique<httplib::Server>();
