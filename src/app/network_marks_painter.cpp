@@ -6,12 +6,6 @@ namespace skua::app {
 
 namespace {
 
-// Labels kept laid out: the crosses of a busy event, and room for those that come and go.
-constexpr size_t kLabelsKept = 4000;
-// What a cross and its label may cover, from the cross: more than any callsign and facility.
-constexpr int kLabelReachRight = 240;
-constexpr int kLabelReachUp = 24;
-
 QPoint ToQPoint(PlotPoint p) { return {p.x, p.y}; }
 
 QPen ThinPen(uint32_t rgb, Qt::PenStyle style = Qt::SolidLine) {
@@ -22,25 +16,15 @@ QPen ThinPen(uint32_t rgb, Qt::PenStyle style = Qt::SolidLine) {
 
 }  // namespace
 
-const QStaticText& NetworkMarksPainter::Label(const std::string& text) {
-    if (auto it = m_labels.find(text); it != m_labels.end()) return it->second;
-    if (m_labels.size() >= kLabelsKept) m_labels.clear();
-    QStaticText label(QString::fromStdString(text));
-    label.setTextFormat(Qt::PlainText);
-    label.prepare(QTransform(), m_labelFont);
-    return m_labels.emplace(text, std::move(label)).first->second;
-}
-
 void NetworkMarksPainter::Paint(QPainter& p, const NetworkMarks& marks, const QRect& clip) {
-    p.setFont(m_labelFont);
     p.setPen(ThinPen(kNetworkTrafficColour));
+    constexpr int kCrossSide = 2 * kNetworkCrossArm + 1;
     for (const NetworkCross& cross : marks.crosses) {
         const QPoint at = ToQPoint(cross.at);
-        if (!clip.intersects(QRect(at.x() - kNetworkCrossArm, at.y() - kLabelReachUp, kLabelReachRight, 2 * kLabelReachUp)))
+        if (!clip.intersects(QRect(at.x() - kNetworkCrossArm, at.y() - kNetworkCrossArm, kCrossSide, kCrossSide)))
             continue;
         p.drawLine(at.x() - kNetworkCrossArm, at.y() - kNetworkCrossArm, at.x() + kNetworkCrossArm, at.y() + kNetworkCrossArm);
         p.drawLine(at.x() - kNetworkCrossArm, at.y() + kNetworkCrossArm, at.x() + kNetworkCrossArm, at.y() - kNetworkCrossArm);
-        p.drawStaticText(at + QPoint(kNetworkCrossArm + 2, -kNetworkCrossArm - 1), Label(cross.label));
     }
     const int half = kNetworkSquareSide / 2;
     for (const NetworkSquare& square : marks.squares) {

@@ -35,12 +35,6 @@ QRect SymbolBounds(const FlightSymbol& s) {
     return circle.united(QRect(ToQPoint(s.centre), ToQPoint(s.leaderEnd)).normalized().adjusted(0, 0, 1, 1));
 }
 
-// The network traffic's callsigns: small, under the flights' own tags.
-QFont SmallerFont(QFont font) {
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    return font;
-}
-
 }  // namespace
 
 PlotPainter::PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont, QFont labelFont)
@@ -48,7 +42,6 @@ PlotPainter::PlotPainter(TextMeasure& measure, QFont tagFont, QFont trackFont, Q
       m_tagFont(std::move(tagFont)),
       m_trackFont(std::move(trackFont)),
       m_labelFont(std::move(labelFont)),
-      m_network(SmallerFont(m_trackFont)),
       m_lineSpacing(QFontMetrics(m_tagFont).lineSpacing()) {}
 
 const QStaticText& PlotPainter::LaidOut(std::string_view line) {

@@ -84,7 +84,10 @@ void Workstation::RegisterHandlers() {
     OnClick(s.cmdList, [this] { cmdList_Click(m_ctx); });
     OnClick(s.cmdViewAlpha, [this] { cmdViewAlpha_Click(m_ctx); });
     OnClick(s.cmdViewTransfers, [this] { cmdViewTransfers_Click(m_ctx); });
-    OnClick(s.cmdMap, [this] { cmdMap_Click(m_ctx, m_plot, m_resolver, [this] { FetchNATMessage(); }); });
+    OnClick(s.cmdMap, [this] {
+        cmdMap_Click(m_ctx, m_plot, m_resolver, [this] { FetchNATMessage(); });
+        DrawNetworkTraffic();
+    });
     // Opening a flight from a list line.
     OnOpenLine(s.List1, m_dblClick, [this] { List1_DblClick(m_ctx); });
     OnOpenLine(s.List1Alpha, m_dblClick, [this] { List1Alpha_DblClick(m_ctx); });

@@ -4,6 +4,8 @@
 // symbol by a thin dotted line when the two lie more than 5 NM apart. Every other pilot of
 // the network inside the plot is a small grey cross with its callsign, followed by the
 // facility of the controller on line who holds it; the crosses hide with "Network Traffic".
+// The callsigns are the plot's least needed names: written among its labels only where they
+// cover no tag, symbol, name of a fix or other callsign.
 #include <cstdint>
 #include <string>
 #include <vector>

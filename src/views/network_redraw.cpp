@@ -15,6 +15,17 @@ bool OnPlot(PlotPoint p, const PlotProjection& projection) {
     return p.x >= 0 && p.y >= 0 && p.x < projection.width() && p.y < projection.height();
 }
 
+// The crosses' callsigns, the last of the plot's names: each only where it covers nothing the
+// redraw left on the plot (tags, symbols, names of fixes) nor a callsign written before it.
+void PlaceCrossLabels(const std::vector<NetworkCross>& crosses, const PlotProjection& projection, PlotModel& plot) {
+    plot.labelRequests.clear();
+    for (const NetworkCross& cross : crosses)
+        plot.labelRequests.push_back(
+            {LabelPriority::OtherTraffic, cross.at, kNetworkCrossArm + 2, cross.label, kNetworkTrafficColour});
+    PlaceLabels(plot.labelRequests, plot.labelMetrics, projection.width(), projection.height(), plot.taken,
+                plot.picture.labels);
+}
+
 }  // namespace
 
 void CrossLabel(const NetworkPilot& pilot, const std::string& ownFacility, std::string& label) {
@@ -35,8 +46,8 @@ void NetworkRedraw::Draw(const StationContext& ctx, const NetworkTraffic& traffi
     marks.squares.clear();
     m_heldPilots.clear();
     size_t crosses = 0;
+    const PlotProjection projection = CurrentProjection(ctx.screen, plot.view);
     if (!traffic.pilots().empty()) {
-        const PlotProjection projection = CurrentProjection(ctx.screen, plot.view);
         // The symbols are in slot order: walked beside the slots, each is met once.
         auto symbol = picture.symbols.begin();
         for (int slot = 0; slot < kScannedSlots; ++slot) {
@@ -67,6 +78,7 @@ void NetworkRedraw::Draw(const StationContext& ctx, const NetworkTraffic& traffi
         }
     }
     marks.crosses.resize(crosses);
+    PlaceCrossLabels(marks.crosses, projection, plot);
 }
 
 }  // namespace skua

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the network's positions into the plot's picture, after the flights: a square for
-// each held flight the network sees, a grey cross for every other pilot inside the plot.
+// each held flight the network sees, a grey cross for every other pilot inside the plot,
+// and the crosses' callsigns among the plot's labels wherever they cover nothing else.
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace skua {
 class NetworkRedraw {
 public:
     // At `utcNow` (seconds since 1970), in the plot's present view; squares for the flights it shows, crosses when
-    // the settings show the network's traffic.
+    // the settings show the network's traffic. Once after each plot redraw: the callsigns
+    // take the room the redraw left (`plot.taken`) and join its labels.
     void Draw(const StationContext& ctx, const NetworkTraffic& traffic, int64_t utcNow, PlotModel& plot);
 
 private:

@@ -1,5 +1,6 @@
 // The network's positions as the plot paints them, seen in the pixels: a held flight's
-// square in its colour with the dotted line to its symbol, and a grey cross with its callsign.
+// square in its colour with the dotted line to its symbol, and grey crosses; a cross's callsign
+// where the plot's labels hold it.
 #include <QImage>
 #include <QPainter>
 
@@ -48,6 +49,9 @@ TEST(NetworkMarksPainter, ShowsTheSquareItsDottedLineAndTheGreyCrosses) {
     plot.picture.network.squares.push_back({{50, 50}, kGreen, true, {150, 50}});
     plot.picture.network.squares.push_back({{50, 150}, kGreen, false, {150, 150}});
     plot.picture.network.crosses.push_back({{250, 100}, "DAL45 CZQX"});
+    plot.picture.network.crosses.push_back({{250, 170}, "UAL1"});
+    // The first cross's callsign found room among the plot's labels, the second's did not.
+    plot.picture.labels.push_back({{255, 95}, "DAL45 CZQX", kNetworkTrafficColour});
     const QImage image = Paint(plot);
 
     // The square, filled in the flight's colour.
@@ -60,11 +64,19 @@ TEST(NetworkMarksPainter, ShowsTheSquareItsDottedLineAndTheGreyCrosses) {
     // Near its symbol, no line.
     EXPECT_EQ(CountInRow(image, 150, 60, 149, kGreen), 0);
 
-    // The grey cross: its centre and the ends of its arms, and its callsign to the right.
-    for (const QPoint& p : {QPoint(250, 100), QPoint(247, 97), QPoint(253, 103), QPoint(247, 103), QPoint(253, 97)})
-        EXPECT_EQ(Rgb(image, p.x(), p.y()), 0x808080u) << p.x() << "," << p.y();
-    EXPECT_GT(Lit(image, QRect(256, 80, 140, 30)), 20) << "the callsign";
-    EXPECT_EQ(Lit(image, QRect(256, 120, 140, 40)), 0);
+    // The grey crosses: their centres and the ends of their arms; the callsign to the right
+    // of the first in grey, nothing beside the second.
+    for (const int y : {100, 170})
+        for (const QPoint& p : {QPoint(250, y), QPoint(247, y - 3), QPoint(253, y + 3), QPoint(247, y + 3), QPoint(253, y - 3)})
+            EXPECT_EQ(Rgb(image, p.x(), p.y()), 0x808080u) << p.x() << "," << p.y();
+    EXPECT_GT(Lit(image, QRect(256, 90, 140, 20)), 20) << "the callsign";
+    for (int y = 90; y < 110; ++y)
+        for (int x = 256; x < 396; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            EXPECT_TRUE(c.red() == c.green() && c.green() == c.blue() && c.red() <= 0x80) << "grey at " << x << "," << y;
+        }
+    EXPECT_EQ(Lit(image, QRect(256, 120, 140, 30)), 0);
+    EXPECT_EQ(Lit(image, QRect(256, 160, 140, 30)), 0) << "the painter writes no callsign of its own";
 }
 
 }  // namespace

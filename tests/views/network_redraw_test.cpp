@@ -1,5 +1,8 @@
 #include "views/network_redraw.h"
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "../support/network_sky.h"
@@ -71,6 +74,40 @@ TEST_F(NetworkRedrawTest, EveryOtherPilotOnThePlotIsACrossWithTheFacilityHolding
     Drawn();
     EXPECT_TRUE(plot.picture.network.crosses.empty()) << "Network Traffic unchecked";
     EXPECT_EQ(plot.picture.network.squares.size(), 1u) << "the squares stay";
+}
+
+TEST_F(NetworkRedrawTest, ACrossesCallsignIsWrittenOnlyWhereItCoversNoTagSymbolOrFixName) {
+    AddFlight(0, "BAW12", 50, -30);
+    Redraw();
+    const PlotProjection projection = CurrentProjection(s, plot.view);
+    // A fix's name written well away from the flight, and a spot in the middle of it.
+    const PlotPoint flight = projection.Project(50, -30);
+    const auto fixName = std::find_if(plot.picture.labels.begin(), plot.picture.labels.end(), [&](const PlotLabel& l) {
+        return l.text.size() >= 4 && std::abs(l.corner.x - flight.x) > 100;
+    });
+    ASSERT_NE(fixName, plot.picture.labels.end());
+    const PlotLabel covered = *fixName;
+    const int halfWidth = static_cast<int>(covered.text.size()) * plot.labelMetrics.charWidth / 2;
+    const GeoPoint onTheName =
+        projection.Unproject(covered.corner.x + halfWidth, covered.corner.y + plot.labelMetrics.height / 2);
+
+    Sees("DAL45", 46.5, -41.5);                         // open ocean
+    Sees("ACA9", 50.02, -30.02);                        // on the held flight's symbol
+    Sees("UAL1", onTheName.latDeg, onTheName.lonDeg);  // on the fix's name
+    Drawn();
+    std::map<std::string, PlotLabel> callsigns;
+    for (const PlotLabel& l : plot.picture.labels)
+        if (l.colour == kNetworkTrafficColour) callsigns[l.text] = l;
+    ASSERT_EQ(callsigns.size(), 1u) << "only the callsign that covers nothing";
+    ASSERT_TRUE(callsigns.contains("DAL45"));
+    const PlotPoint cross = projection.Project(46.5, -41.5);
+    EXPECT_EQ(callsigns["DAL45"].corner, (PlotPoint{cross.x + kNetworkCrossArm + 2, cross.y - plot.labelMetrics.height / 2}))
+        << "right of its cross";
+    EXPECT_EQ(plot.picture.network.crosses.size(), 3u) << "every cross is drawn, with its callsign or without";
+    EXPECT_NE(std::find_if(plot.picture.labels.begin(), plot.picture.labels.end(),
+                           [&](const PlotLabel& l) { return l.text == covered.text && l.corner == covered.corner; }),
+              plot.picture.labels.end())
+        << "the fix's name stays";
 }
 
 TEST(CrossLabel, NamesTheFacilityOfAnotherController) {
