@@ -17,10 +17,15 @@ QPen ThinPen(uint32_t rgb, Qt::PenStyle style = Qt::SolidLine) {
 }  // namespace
 
 void NetworkMarksPainter::Paint(QPainter& p, const NetworkMarks& marks, const QRect& clip) {
-    p.setPen(ThinPen(kNetworkTrafficColour));
+    uint32_t colour = kNetworkTrafficColour;
+    p.setPen(ThinPen(colour));
     constexpr int kCrossSide = 2 * kNetworkCrossArm + 1;
     for (const NetworkCross& cross : marks.crosses) {
         const QPoint at = ToQPoint(cross.at);
+        if (cross.Colour() != colour) {
+            colour = cross.Colour();
+            p.setPen(ThinPen(colour));
+        }
         if (!clip.intersects(QRect(at.x() - kNetworkCrossArm, at.y() - kNetworkCrossArm, kCrossSide, kCrossSide)))
             continue;
         p.drawLine(at.x() - kNetworkCrossArm, at.y() - kNetworkCrossArm, at.x() + kNetworkCrossArm, at.y() + kNetworkCrossArm);

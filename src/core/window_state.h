@@ -55,6 +55,9 @@ struct WindowState {
     int32_t PingCount = 0;
     DateTime LastPollTime;
     bool PollClockSet = false;
+    // Callsign search: the one under way was started from an orange cross on the plot, so
+    // where the pilot is goes to the history instead of a message box.
+    bool SearchFromPlot = false;
 };
 
 }  // namespace skua

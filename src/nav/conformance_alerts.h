@@ -52,6 +52,7 @@ public:
     // The network pilot of this callsign (as the feed has it) is alerted as coming without
     // a clearance.
     bool NoClearance(const std::string& callsign) const { return m_noClearance.contains(callsign); }
+    bool AnyNoClearance() const { return !m_noClearance.empty(); }
 
 private:
     // What the level check knows of a slot's flight: the clearance it last saw, the end of

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "wire/service_protocol.h"
 #include "wire/split.h"
+#include "ops/clearance_entry.h"
 #include "ops/oceanic_route_fill.h"
 #include "service_reply.h"
 #include "service_request.h"
@@ -21,6 +22,11 @@ constexpr size_t kFormFieldBytes = 4096;
 
 std::string FormText(std::string_view field) { return ClipForDisplay(field, kFormFieldBytes); }
 
+void StartSearch(StationContext& ctx, ctl_AsyncDownload& adlSearch, const std::string& callsign, bool fromPlot) {
+    ctx.state.SearchFromPlot = fromPlot;
+    adlSearch.Download(ServiceRequestUrl(ctx.settings, scripts::kSearch, {{query_keys::kCallsign, ToUpper(callsign)}}));
+}
+
 }  // namespace
 
 void cmdCallsignQuery_Click(StationContext& ctx, ctl_AsyncDownload& adlSearch) {
@@ -34,7 +40,14 @@ void cmdCallsignQuery_Click(StationContext& ctx, ctl_AsyncDownload& adlSearch) {
     const DialogAnswer answer = ctx.ports.dialogs.Ask(
         {"Search for " + callsign + " on VATSIM?", kTitle, DialogButtons::OkCancel, DialogIcon::Question});
     if (answer == DialogAnswer::Cancel) return;
-    adlSearch.Download(ServiceRequestUrl(ctx.settings, scripts::kSearch, {{query_keys::kCallsign, ToUpper(callsign)}}));
+    StartSearch(ctx, adlSearch, callsign, false);
+}
+
+void NoClearanceCross_DblClick(StationContext& ctx, ctl_AsyncDownload& adlSearch, const std::string& callsign) {
+    cmdNew_Click(ctx);
+    if (ctx.state.EntryMode != EntryMode::New) return;  // the table is full, and the controller was told
+    ctx.screen.txtFlightnum.text = callsign;
+    StartSearch(ctx, adlSearch, callsign, true);
 }
 
 void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const WaypointResolver& fixes,
@@ -55,9 +68,14 @@ void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const Wa
     s.txtFL.text = LevelFromAltitude(plan[SearchField::AltitudeFt]);
     if (ctx.state.EntryMode == EntryMode::New) FillFromFlightPlan(ctx, fixes, area);
     const std::string place = Trim(plan[SearchField::LocatedIn]);
-    if (place != "\r\n")
-        ctx.ports.dialogs.Ask(
-            {ClipForDisplay("Located in " + place, kMessageBytes), kAppTitle, DialogButtons::Ok, DialogIcon::None});
+    if (place == "\r\n") return;
+    const std::string located = ClipForDisplay("Located in " + place, kMessageBytes);
+    if (ctx.state.SearchFromPlot)
+        // One line of the history: the line break the place may end in is left out.
+        ctx.history.AddAndSelect("MESG/ " + ToUpper(s.txtFlightnum.text) + " " +
+                                 Trim(ReplaceAll(ReplaceAll(located, "\r", ""), "\n", "")));
+    else
+        ctx.ports.dialogs.Ask({located, kAppTitle, DialogButtons::Ok, DialogIcon::None});
 }
 
 std::string EquipmentFromPlan(std::string_view field) {

@@ -15,9 +15,15 @@ namespace skua {
 // "Search": asks first, then requests the callsign typed in the flight number box.
 void cmdCallsignQuery_Click(StationContext& ctx, ctl_AsyncDownload& adlSearch);
 
+// A double-click on the orange cross of a pilot coming without a clearance: the new flight
+// form opens with its callsign typed and the search runs at once, unasked, so that the
+// clearance is two clicks away.
+void NoClearanceCross_DblClick(StationContext& ctx, ctl_AsyncDownload& adlSearch, const std::string& callsign);
+
 // The flight plan found: route, origin and destination, equipment, remarks and cruise
 // level into the form; for a new flight also the oceanic entry, the points after it, the
-// direction and the Mach read from the route; then where the pilot is now in a message.
+// direction and the Mach read from the route; then where the pilot is now in a message, or
+// in the history for a search started from the plot.
 void adlSearch_Finished(StationContext& ctx, const AsyncProperty& prop, const WaypointResolver& fixes,
                         const OceanicArea& area);
 

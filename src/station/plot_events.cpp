@@ -1,6 +1,8 @@
 // The mouse on the plot: the workstation finds the data tag under the pointer (the
 // frontmost one) and hands the event to the tag's handler or to the plot's; the right
-// button measures range and bearing instead.
+// button measures range and bearing instead. A double-click on an orange cross begins the
+// clearance of the pilot coming without one.
+#include "net/callsign_search.h"
 #include "ops/open_flight.h"
 #include "views/data_tags.h"
 #include "views/range_bearing_mouse.h"
@@ -38,6 +40,8 @@ void Workstation::PlotMouseUp(PlotPoint at, int button) {
 void Workstation::PlotDblClick(PlotPoint at) {
     if (auto slot = TagAt(m_plot, m_ctx.flights, m_ctx.ports.measure, at))
         DataTag_DblClick(m_ctx, *slot, [this](const std::string& callsign) { OpenFlight(m_ctx, callsign); });
+    else if (const std::optional<std::string> callsign = NoClearanceCrossAt(m_plot, at))
+        NoClearanceCross_DblClick(m_ctx, adlSearch, *callsign);
 }
 
 }  // namespace skua

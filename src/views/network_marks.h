@@ -6,10 +6,13 @@
 // facility of the controller on line who holds it; the crosses hide with "Network Traffic".
 // The callsigns are the plot's least needed names: written among its labels only where they
 // cover no tag, symbol, name of a fix or other callsign.
+// A pilot coming to the area without a clearance is an orange cross with its callsign, shown
+// even while the grey ones are hidden.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "plot_colours.h"
 #include "plot_projection.h"
 
 namespace skua {
@@ -29,6 +32,9 @@ struct NetworkSquare {
 struct NetworkCross {
     PlotPoint at;
     std::string label;  // the callsign, a blank and the holding facility when held elsewhere
+    // Alerted as coming without a clearance: nobody holds it, so `label` is its callsign.
+    bool noClearance = false;
+    uint32_t Colour() const { return noClearance ? kDeviationColour : kNetworkTrafficColour; }
 };
 
 struct NetworkMarks {

@@ -17,16 +17,31 @@ bool OnPlot(PlotPoint p, const PlotProjection& projection) {
 
 // The crosses' callsigns, the last of the plot's names: each only where it covers nothing the
 // redraw left on the plot (tags, symbols, names of fixes) nor a callsign written before it.
+// The orange ones, of pilots coming without a clearance, go first, in their cross's colour.
 void PlaceCrossLabels(const std::vector<NetworkCross>& crosses, const PlotProjection& projection, PlotModel& plot) {
     plot.labelRequests.clear();
-    for (const NetworkCross& cross : crosses)
-        plot.labelRequests.push_back(
-            {LabelPriority::OtherTraffic, cross.at, kNetworkCrossArm + 2, cross.label, kNetworkTrafficColour});
+    for (bool noClearance : {true, false})
+        for (const NetworkCross& cross : crosses)
+            if (cross.noClearance == noClearance)
+                plot.labelRequests.push_back(
+                    {LabelPriority::OtherTraffic, cross.at, kNetworkCrossArm + 2, cross.label, cross.Colour()});
     PlaceLabels(plot.labelRequests, plot.labelMetrics, projection.width(), projection.height(), plot.taken,
                 plot.picture.labels);
 }
 
 }  // namespace
+
+std::optional<std::string> NoClearanceCrossAt(const PlotModel& plot, PlotPoint at) {
+    // A cross is small: its callsign beside it takes the click too.
+    constexpr int kReach = kNetworkCrossArm + 3;
+    for (const NetworkCross& cross : plot.picture.network.crosses) {
+        if (!cross.noClearance) continue;
+        const int labelWidth = static_cast<int>(cross.label.size()) * plot.labelMetrics.charWidth;
+        const PlotBox box{cross.at.x - kReach, cross.at.y - kReach, 2 * kReach + 1 + labelWidth, 2 * kReach + 1};
+        if (box.Contains(at)) return cross.label;
+    }
+    return std::nullopt;
+}
 
 void CrossLabel(const NetworkPilot& pilot, const std::string& ownFacility, std::string& label) {
     label = pilot.callsign;
@@ -62,9 +77,14 @@ void NetworkRedraw::Draw(const StationContext& ctx, const NetworkTraffic& traffi
             const bool apart = GreatCircleDistanceNm(seen, {f.PosLat, f.PosLon}) > kSquareLineNm;
             marks.squares.push_back({projection.Project(seen.latDeg, seen.lonDeg), symbol->colour, apart, symbol->centre});
         }
-        if (ctx.settings.networkTraffic) {
+        const ConformanceAlerts* alerts = plot.conformance;
+        const bool uncleared = alerts && alerts->AnyNoClearance();
+        if (ctx.settings.networkTraffic || uncleared) {
             std::sort(m_heldPilots.begin(), m_heldPilots.end());
             for (const auto& [callsign, pilot] : traffic.pilots()) {
+                const bool noClearance = uncleared && alerts->NoClearance(callsign);
+                // The orange crosses show even while the grey ones are hidden.
+                if (!ctx.settings.networkTraffic && !noClearance) continue;
                 if (!Fresh(pilot, utcNow) || std::binary_search(m_heldPilots.begin(), m_heldPilots.end(), &pilot))
                     continue;
                 const PlotPoint at = projection.Project(pilot.latest.position.latDeg, pilot.latest.position.lonDeg);
@@ -73,6 +93,7 @@ void NetworkRedraw::Draw(const StationContext& ctx, const NetworkTraffic& traffi
                 if (crosses == marks.crosses.size()) marks.crosses.emplace_back();
                 NetworkCross& cross = marks.crosses[crosses++];
                 cross.at = at;
+                cross.noClearance = noClearance;
                 CrossLabel(pilot, ctx.state.FacilityID, cross.label);
             }
         }

@@ -3,6 +3,8 @@
 // each held flight the network sees, a grey cross for every other pilot inside the plot,
 // and the crosses' callsigns among the plot's labels wherever they cover nothing else.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/network_traffic.h"
@@ -21,6 +23,10 @@ public:
 private:
     std::vector<const NetworkPilot*> m_heldPilots;  // the pilots of the held flights; reused
 };
+
+// The callsign of the orange cross (a pilot coming without a clearance) at a plot point:
+// on the cross or its callsign. None when there is none there.
+std::optional<std::string> NoClearanceCrossAt(const PlotModel& plot, PlotPoint at);
 
 // The cross's words: the callsign, and the facility holding it when that is another
 // controller's (not `ownFacility`, the facility id this workstation signed on with).

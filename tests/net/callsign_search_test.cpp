@@ -108,6 +108,32 @@ TEST_F(SearchTest, RepliesThatFindNothingOrFailLeaveTheForm) {
     }
 }
 
+TEST_F(SearchTest, AnOrangeCrossOpensANewFlightAndSearchesAtOnceSayingWhereThePilotIsInTheHistory) {
+    s.picPlot.visible = true;
+    NoClearanceCross_DblClick(ctx, adl, "DLH400");
+    EXPECT_TRUE(s.Frame1.visible);
+    EXPECT_FALSE(s.picPlot.visible);
+    EXPECT_EQ(ctx.state.EntryMode, EntryMode::New);
+    EXPECT_EQ(s.txtFlightnum.text, "DLH400");
+    EXPECT_TRUE(fakes.dialogs.asked.empty()) << "no question";
+    ASSERT_EQ(fakes.downloads.started.size(), 1u);
+    EXPECT_EQ(fakes.downloads.started[0], "http://127.0.0.1:8088/Corvel/cgi-php/search.php?callsign=DLH400");
+
+    Finished(Reply("DLH400::50.1::-55.2::A359/L::480::37000::EDDFKJFK::RMK/TCAS::"
+                   "N0490F370 51N050W 52N040W 53N030W 53N020W DCT MALOT::  250 nm west of GANDER  \n"));
+    EXPECT_EQ(s.txtWPT1.text, "5150") << "the new flight's route filled";
+    EXPECT_TRUE(fakes.dialogs.asked.empty()) << "no box";
+    EXPECT_EQ(s.listHistory.CurrentText(), "MESG/ DLH400 Located in 250 nm west of GANDER");
+    EXPECT_EQ(s.txtEQPT.text, "A359");
+
+    // A search the controller starts asks, and shows the place in a box, as ever.
+    fakes.dialogs.answers = {DialogAnswer::Ok};
+    cmdCallsignQuery_Click(ctx, adl);
+    Finished(Reply("DLH400::50.1::-55.2::A359/L::480::37000::EDDFKJFK::RMK/TCAS::DCT::GANDER\n"));
+    ASSERT_EQ(fakes.dialogs.asked.size(), 2u);
+    EXPECT_EQ(fakes.dialogs.asked[1].text, "Located in GANDER\r\n");
+}
+
 TEST_F(SearchTest, HugeFieldsAreCutForTheForm) {
     Finished(Reply("a::b::c::d::e::f::g::h::" + std::string(1 << 20, 'R') + "::\n"));
     EXPECT_EQ(s.txtFplan.text.size(), 4096u + 4);

@@ -110,6 +110,52 @@ TEST_F(NetworkRedrawTest, ACrossesCallsignIsWrittenOnlyWhereItCoversNoTagSymbolO
         << "the fix's name stays";
 }
 
+// DLH400 and UAL9 nobody holds, their filed routes entering the area over 50W at 50N:
+// DLH400 20 minutes out (alerted as coming without a clearance), UAL9 an hour out.
+TEST_F(NetworkRedrawTest, APilotComingWithoutAClearanceIsAnOrangeCrossShownEvenWithTheTrafficHidden) {
+    for (auto [callsign, lonDeg] : {std::pair{"DLH400", -55.0}, std::pair{"UAL9", -65.0}}) {
+        Sees(callsign, 50, lonDeg);
+        pilots.back().entryPoint = "5050";
+        pilots.back().hasCrossing = true;
+        pilots.back().crossingLatDeg = 50;
+        pilots.back().crossingLonDeg = -50;
+    }
+    Sees("ACA9", 56, -45, 10, "CZQX");
+    ConformanceAlerts alerts;
+    const OceanicArea area;
+    plot.conformance = &alerts;
+    traffic.Apply({test::ClockNow(), pilots}, test::ClockNow());
+    alerts.Check(ctx.flights, traffic, {resolver, area, ctx.history}, {}, DateTime{2026, 12, 4, 14, 15, 0});
+    ASSERT_TRUE(alerts.NoClearance("DLH400"));
+
+    const auto shown = [&] {
+        std::vector<std::string> crosses;
+        for (const NetworkCross& c : Drawn().crosses)
+            crosses.push_back(c.label + (c.noClearance ? " orange" : " grey"));
+        std::sort(crosses.begin(), crosses.end());
+        return crosses;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"ACA9 CZQX grey", "DLH400 orange"})) << "UAL9 is west of the plot";
+    ctx.settings.networkTraffic = false;
+    EXPECT_EQ(shown(), (std::vector<std::string>{"DLH400 orange"})) << "Network Traffic unchecked";
+    const NetworkCross& cross = plot.picture.network.crosses[0];
+    EXPECT_EQ(cross.Colour(), kDeviationColour);
+    const auto callsign = std::find_if(plot.picture.labels.begin(), plot.picture.labels.end(),
+                                       [](const PlotLabel& l) { return l.text == "DLH400"; });
+    ASSERT_NE(callsign, plot.picture.labels.end());
+    EXPECT_EQ(callsign->colour, kDeviationColour) << "its callsign orange too";
+
+    // A double-click finds it on its cross or its callsign, not beside them.
+    const struct {
+        int dx, dy;
+        bool found;
+    } clicks[] = {{0, 0, true}, {-6, 6, true}, {20, 0, true}, {-7, 0, false}, {0, -7, false}, {60, 0, false}};
+    for (const auto& c : clicks)
+        EXPECT_EQ(NoClearanceCrossAt(plot, {cross.at.x + c.dx, cross.at.y + c.dy}),
+                  c.found ? std::optional<std::string>("DLH400") : std::nullopt)
+            << c.dx << "," << c.dy;
+}
+
 TEST(CrossLabel, NamesTheFacilityOfAnotherController) {
     struct Case {
         const char* holder;
