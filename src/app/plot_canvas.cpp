@@ -1,11 +1,13 @@
 #include "plot_canvas.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
 
 #include "chart_painter.h"
+#include "plot_accessibility.h"
 #include "station/workstation.h"
 #include "qt_text_measure.h"
 #include "terminal_font.h"
@@ -44,6 +46,9 @@ PlotCanvas::PlotCanvas(QWidget* parent)
     : QWidget(parent), m_chartData(ParseChartData(NorthAtlanticChartText())), m_fixes(ChartFixes()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The tags are painted, not widgets: a screen reader finds them through the plot.
+    static const bool tagsSpoken = (QAccessible::installFactory(PlotAccessible::Factory), true);
+    (void)tagsSpoken;
 }
 
 void PlotCanvas::Connect(Workstation& ws, Dispatcher dispatch) {

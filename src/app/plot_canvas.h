@@ -33,6 +33,8 @@ public:
     void Connect(Workstation& ws, Dispatcher dispatch);
     // Repaints when the plot model has changed since it was last painted.
     void Refresh();
+    // The workstation whose plot this shows; none before Connect.
+    Workstation* workstation() const { return m_ws; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

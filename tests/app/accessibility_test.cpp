@@ -290,5 +290,25 @@ TEST_F(AccessibilityTest, WhatAColourTellsIsSaidInWords) {
     }
 }
 
+TEST_F(AccessibilityTest, EachTagOnThePlotSaysItsAlertsInWords) {
+    FlightSlot& late = Put(0, "ABC123");  // its estimate 1319 long past at 1415: overdue
+    late.Conflicts = 1;
+    Put(1, "XYZ789").WPT2Z = "1430";
+    TickAt(1);  // the flights get their positions
+    Click("cmdMap");
+    QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(h.Find("picPlot"));
+    ASSERT_NE(plot, nullptr);
+    std::map<QString, QString> said;
+    for (int i = 0; i < plot->childCount(); ++i) {
+        QAccessibleInterface* tag = plot->child(i);
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(plot->indexOfChild(tag), i);
+        EXPECT_FALSE(tag->rect().isEmpty());
+        said[tag->text(QAccessible::Name)] = tag->text(QAccessible::Description);
+    }
+    EXPECT_EQ(said, (std::map<QString, QString>{{"ABC123 350<M82 B744 EGLLKJFK", "Conflict, overdue"},
+                                                {"XYZ789 350<M82 B744 EGLLKJFK", "No alert"}}));
+}
+
 }  // namespace
 }  // namespace skua
