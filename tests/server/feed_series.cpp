@@ -140,7 +140,11 @@ std::vector<std::string> FeedSeries(std::string_view snapshot, const SeriesOptio
     const std::int64_t snapshotTime = TimeOf(MemberOf(general, "update_timestamp"));
     const std::int64_t shift = options.firstFeedTime ? options.firstFeedTime - snapshotTime : 0;
     std::vector<std::int64_t> updated;
-    for (const std::string& pilot : parts.pilots) updated.push_back(TimeOf(MemberOf(pilot, "last_updated")));
+    std::vector<double> altitudesFt;
+    for (const std::string& pilot : parts.pilots) {
+        updated.push_back(TimeOf(MemberOf(pilot, "last_updated")));
+        altitudesFt.push_back(NumberOf(pilot, "altitude"));
+    }
 
     std::vector<std::string> feeds;
     for (int step = 0; step < options.feeds; ++step) {
@@ -155,12 +159,15 @@ std::vector<std::string> FeedSeries(std::string_view snapshot, const SeriesOptio
             Flight& flight = flights[i];
             if (step > 0) flight.Fly(options.stepSeconds);
             GeoPoint reported = flight.at;
-            const std::string_view callsign = MemberOf(feed.pilots[i], "callsign");
-            const auto offset =
-                options.offsetsNm.find(std::string(callsign.substr(1, callsign.size() >= 2 ? callsign.size() - 2 : 0)));
+            const std::string_view quoted = MemberOf(feed.pilots[i], "callsign");
+            const std::string callsign(quoted.substr(1, quoted.size() >= 2 ? quoted.size() - 2 : 0));
+            const auto offset = options.offsetsNm.find(callsign);
             if (offset != options.offsetsNm.end())
                 reported = Destination(ToCourseStart(flight.at, flight.courseDeg + 90), offset->second).value_or(reported);
             std::string& pilot = feed.pilots[i];
+            const auto climb = options.climbsFt.find(callsign);
+            if (climb != options.climbsFt.end() && step > 0)
+                SetMember(pilot, "altitude", Number(altitudesFt[i] + climb->second, 0));
             SetMember(pilot, "latitude", Number(reported.latDeg, 5));
             SetMember(pilot, "longitude", Number(reported.lonDeg, 5));
             SetMember(pilot, "heading", Number(std::fmod(std::round(flight.courseDeg) + 360, 360), 0));

@@ -3,7 +3,8 @@
 // every 15 seconds: each pilot flown on along its filed route (the project's own route
 // reading: to the next point of its path, then point after point) at its ground speed, or
 // along its heading when it has no path it is on. A few flights may be given an offset to
-// the right of their course, to stand for a pilot who is not where his clearance says.
+// the right of their course, or a climb, to stand for a pilot who is not where his clearance
+// says.
 // The pilots keep every other value of the snapshot.
 #include <cstdint>
 #include <map>
@@ -22,6 +23,9 @@ struct SeriesOptions {
     std::int64_t firstFeedTime = 0;  // UTC seconds since 1970; 0 keeps the snapshot's
     // Callsign to its offset in NM to the right of its course (negative: left).
     std::map<std::string, double> offsetsNm;
+    // Callsign to the feet it climbs (negative: descends) from its altitude in the snapshot,
+    // from the second feed on.
+    std::map<std::string, double> climbsFt;
 };
 
 // The feeds of the series, in order.

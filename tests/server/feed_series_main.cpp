@@ -3,10 +3,12 @@
 // the workstations against traffic that moves.
 //
 //   skua_feed_series SNAPSHOT.json OUTPUT-FOLDER [--feeds 8] [--step-seconds 15]
-//                    [--first-time UTC-SECONDS] [--offset CALLSIGN=NM]...
+//                    [--first-time UTC-SECONDS] [--offset CALLSIGN=NM]
+//                    [--climb CALLSIGN=FEET]...
 //
 // writes OUTPUT-FOLDER/feed-000.json, feed-001.json, ... (an offset puts that pilot NM to
-// the right of its course; negative, to the left).
+// the right of its course; negative, to the left; a climb moves its altitude from the
+// second feed on).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
     if (argc < 3 || argc % 2 == 0) {
         std::fprintf(stderr,
                      "usage: skua_feed_series SNAPSHOT.json OUTPUT-FOLDER [--feeds 8] [--step-seconds 15]\n"
-                     "                        [--first-time UTC-SECONDS] [--offset CALLSIGN=NM]...\n");
+                     "                        [--first-time UTC-SECONDS] [--offset CALLSIGN=NM] [--climb CALLSIGN=FEET]...\n");
         return 2;
     }
     SeriesOptions options;
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
             options.firstFeedTime = std::atoll(value.c_str());
         } else if (name == "--offset" && value.find('=') != std::string::npos) {
             options.offsetsNm[value.substr(0, value.find('='))] = std::atof(value.c_str() + value.find('=') + 1);
+        } else if (name == "--climb" && value.find('=') != std::string::npos) {
+            options.climbsFt[value.substr(0, value.find('='))] = std::atof(value.c_str() + value.find('=') + 1);
         } else {
             std::fprintf(stderr, "skua_feed_series: unknown option %s\n", name.c_str());
             return 2;

@@ -69,6 +69,7 @@ protected:
         options.firstFeedTime = kFirstFeedTime;
         plain = ReadSeries(FeedSeries(Snapshot(), options));
         options.offsetsNm = {{"KLM702", 29}, {"DAL48", -31}};
+        options.climbsFt = {{"N752MC", 500}, {"ICE37B", -1000}};
         offset = ReadSeries(FeedSeries(Snapshot(), options));
     }
     std::vector<std::shared_ptr<const PilotIndex>> plain;
@@ -127,6 +128,19 @@ TEST_F(FeedSeriesTest, AFlightGivenAnOffsetIsThatFarToTheSideOfItsCourse) {
             const double rightDeg = std::fmod(onCourse.headingDeg + 90.0 + 360.0, 360.0);
             const double offRightDeg = std::abs(std::remainder(sideDeg - rightDeg, 360.0));
             EXPECT_NEAR(offRightDeg, c.offsetNm > 0 ? 0 : 180, 2) << c.callsign;
+        }
+    }
+}
+
+TEST_F(FeedSeriesTest, AFlightGivenAClimbIsThatMuchHigherFromTheSecondFeedOn) {
+    struct Case {
+        const char* callsign;
+        int climbFt;
+    } cases[] = {{"N752MC", 500}, {"ICE37B", -1000}, {"KLM702", 0}};
+    for (const Case& c : cases) {
+        for (std::size_t step = 0; step < plain.size(); ++step) {
+            const int climbed = offset[step]->Find(c.callsign)->altitudeFt - plain[step]->Find(c.callsign)->altitudeFt;
+            EXPECT_EQ(climbed, step == 0 ? 0 : c.climbFt) << c.callsign << " step " << step;
         }
     }
 }
