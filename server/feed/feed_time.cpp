@@ -26,8 +26,7 @@ std::optional<int64_t> FeedTimeSeconds(std::string_view text) {
     if (time.year < 0 || time.month < 1 || time.month > 12 || time.day < 1 || time.day > 31 || time.hour < 0 ||
         time.hour > 23 || time.minute < 0 || time.minute > 59 || time.second < 0 || time.second > 60)
         return std::nullopt;
-    static const int64_t kEpoch = DateTime{1970, 1, 1, 0, 0, 0}.ToSeconds();
-    return time.ToSeconds() - kEpoch;
+    return UnixSeconds(time);
 }
 
 }  // namespace skua::server

@@ -102,7 +102,7 @@ void PlotPainter::PaintLabels(QPainter& p, const PlotModel& plot, const QRect& c
     const int height = plot.labelMetrics.height;
     for (const PlotLabel& label : plot.picture.labels) {
         const QPoint at(label.corner.x, label.corner.y);
-        if (!clip.intersects(QRect(at, QSize(static_cast<int>(label.text.size()) * plot.labelMetrics.charWidth, height))))
+        if (!clip.intersects(QRect(at, QSize(plot.labelMetrics.Width(label.text), height))))
             continue;
         auto it = m_labelTexts.find(label.text);
         if (it == m_labelTexts.end()) {

@@ -77,4 +77,9 @@ int64_t MinuteBoundariesBetween(const DateTime& from, const DateTime& to) {
     return FloorDiv(to.ToSeconds(), 60) - FloorDiv(from.ToSeconds(), 60);
 }
 
+int64_t UnixSeconds(const DateTime& utc) {
+    static const int64_t epoch = DateTime{1970, 1, 1, 0, 0, 0}.ToSeconds();
+    return utc.ToSeconds() - epoch;
+}
+
 }  // namespace skua

@@ -38,4 +38,7 @@ std::optional<int> ReadHHNN(std::string_view hhnn);
 // Whole minute boundaries crossed from `from` to `to` (seconds not counted).
 int64_t MinuteBoundariesBetween(const DateTime& from, const DateTime& to);
 
+// UTC seconds since 1970 of a UTC date and time.
+int64_t UnixSeconds(const DateTime& utc);
+
 }  // namespace skua

@@ -30,11 +30,6 @@ void Update(NetworkPilot& pilot, const NetworkPosition& p, bool known) {
 
 }  // namespace
 
-int64_t UnixSeconds(const DateTime& utc) {
-    static const int64_t epoch = DateTime{1970, 1, 1, 0, 0, 0}.ToSeconds();
-    return utc.ToSeconds() - epoch;
-}
-
 ReplyUse NetworkTraffic::Apply(const PositionsReply& reply, int64_t utcNow) {
     if (reply.feedTime < utcNow - kFreshFeedSeconds) return ReplyUse::BehindClock;
     if (reply.feedTime < m_newestFeedTime) return ReplyUse::OlderThanHeld;

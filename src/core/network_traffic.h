@@ -39,6 +39,9 @@ struct NetworkPilot {
     bool hasCrossing = false;
     GeoPoint crossing;
     uint64_t lastReply = 0;  // the number of the reply it was last in
+
+    // Its latest position still says where it is at `utcNow` (seconds since 1970).
+    bool IsFresh(int64_t utcNow) const { return utcNow - latest.time < kNetworkPositionSeconds; }
 };
 
 enum class ReplyUse {
@@ -46,9 +49,6 @@ enum class ReplyUse {
     BehindClock,    // the feed is more than kFreshFeedSeconds behind the clock
     OlderThanHeld,  // another host instance read the feed earlier than the reply last applied
 };
-
-// UTC seconds since 1970 of a UTC date and time.
-int64_t UnixSeconds(const DateTime& utc);
 
 class NetworkTraffic {
 public:

@@ -7,12 +7,6 @@
 
 namespace skua {
 
-namespace {
-
-bool Fresh(const NetworkPilot& pilot, int64_t utcNow) { return utcNow - pilot.latest.time < kNetworkPositionSeconds; }
-
-}  // namespace
-
 void ConformanceAlerts::Check(const FlightStore& flights, const NetworkTraffic& traffic, const ConformanceParts& parts,
                               const ConformanceLimits& limits, const DateTime& utc) {
     const int64_t now = UnixSeconds(utc);
@@ -33,7 +27,7 @@ void ConformanceAlerts::Check(const FlightStore& flights, const NetworkTraffic& 
         }
         const NetworkPilot* pilot = traffic.Matching(f);
         if (pilot) m_inTable.push_back(pilot);
-        if (!flights.IsHeld(slot) || !pilot || !Fresh(*pilot, now)) {
+        if (!flights.IsHeld(slot) || !pilot || !pilot->IsFresh(now)) {
             level.alerted = false;
             m_route[slot].alerted = false;
             continue;
@@ -117,21 +111,21 @@ void ConformanceAlerts::CheckNoClearance(const NetworkTraffic& traffic, const Co
         const auto it = traffic.pilots().find(callsign);
         if (it == traffic.pilots().end()) return true;
         const NetworkPilot& pilot = it->second;
-        return !pilot.holder.empty() || inTable(pilot) || !pilot.hasCrossing || !Fresh(pilot, now) ||
+        return !pilot.holder.empty() || inTable(pilot) || !pilot.hasCrossing || !pilot.IsFresh(now) ||
                parts.area.Contains(pilot.latest.position);
     });
     m_newNoClearance.clear();
     for (const auto& [callsign, pilot] : traffic.pilots()) {
-        if (!pilot.holder.empty() || !pilot.hasCrossing || !Fresh(pilot, now) || inTable(pilot) ||
+        if (!pilot.holder.empty() || !pilot.hasCrossing || !pilot.IsFresh(now) || inTable(pilot) ||
             m_noClearance.contains(callsign))
             continue;
-        if (CrossingWithin(pilot.latest, pilot.crossing, parts.area, minutes)) m_newNoClearance.push_back(&pilot);
+        if (const std::optional<int64_t> crossing = CrossingWithin(pilot.latest, pilot.crossing, parts.area, minutes))
+            m_newNoClearance.push_back({&pilot, *crossing});
     }
     // In callsign order, so that the lines of one reply read the same every time.
     std::sort(m_newNoClearance.begin(), m_newNoClearance.end(),
-              [](const NetworkPilot* a, const NetworkPilot* b) { return a->callsign < b->callsign; });
-    for (const NetworkPilot* pilot : m_newNoClearance) {
-        const int64_t crossing = *CrossingWithin(pilot->latest, pilot->crossing, parts.area, minutes);
+              [](const Uncleared& a, const Uncleared& b) { return a.pilot->callsign < b.pilot->callsign; });
+    for (const auto& [pilot, crossing] : m_newNoClearance) {
         m_noClearance.insert(pilot->callsign);
         // The estimate to the nearest minute, as the workstation's estimates are.
         m_lines.push_back(NoClearanceLine(hhnn, pilot->callsign, pilot->entryPoint, MinuteOf(crossing + 30)));
@@ -142,14 +136,14 @@ void ConformanceAlerts::EndStale(const FlightStore& flights, const NetworkTraffi
     for (int slot = 0; slot < kScannedSlots; ++slot) {
         if (!m_level[slot].alerted && !m_route[slot].alerted) continue;
         const NetworkPilot* pilot = traffic.Matching(flights[slot]);
-        if (!pilot || !Fresh(*pilot, utcNow)) {
+        if (!pilot || !pilot->IsFresh(utcNow)) {
             m_level[slot].alerted = false;
             m_route[slot].alerted = false;
         }
     }
     std::erase_if(m_noClearance, [&](const std::string& callsign) {
         const auto it = traffic.pilots().find(callsign);
-        return it == traffic.pilots().end() || !Fresh(it->second, utcNow);
+        return it == traffic.pilots().end() || !it->second.IsFresh(utcNow);
     });
 }
 

@@ -48,7 +48,6 @@ public:
     // holds now: a new level or a new leg puts the alert out at once.
     bool OffLevel(int slot, const FlightSlot& f) const;
     bool OffRoute(int slot, const FlightSlot& f) const;
-    bool Deviating(int slot, const FlightSlot& f) const { return OffLevel(slot, f) || OffRoute(slot, f); }
     // The network pilot of this callsign (as the feed has it) is alerted as coming without
     // a clearance.
     bool NoClearance(const std::string& callsign) const { return m_noClearance.contains(callsign); }
@@ -90,7 +89,11 @@ private:
     std::unordered_set<std::string> m_noClearance;
     // Scratch of a check, kept so that a check allocates nothing new.
     std::vector<const NetworkPilot*> m_inTable;  // pilots of the flights in the table, sorted
-    std::vector<const NetworkPilot*> m_newNoClearance;
+    struct Uncleared {
+        const NetworkPilot* pilot;
+        int64_t crossingTime;  // UTC seconds since 1970
+    };
+    std::vector<Uncleared> m_newNoClearance;
     std::vector<std::string> m_lines;  // the alerts said, written together
 };
 

@@ -5,8 +5,12 @@
 namespace skua {
 
 ctl_AsyncDownload::~ctl_AsyncDownload() {
-    while (!m_current.empty()) CancelDownload(m_current.front());
+    CancelDownloads();
     m_transport.CancelAll(*this);
+}
+
+void ctl_AsyncDownload::CancelDownloads() {
+    while (!m_current.empty()) CancelDownload(m_current.front());
 }
 
 void ctl_AsyncDownload::Download(const std::string& xurl) {

@@ -31,6 +31,8 @@ public:
     // Cancels the download with this key and takes it out of the list; an unknown key or a
     // download that already ended is ignored.
     void CancelDownload(const std::string& xurl);
+    // Cancels every download under way: nothing more is heard of any of them.
+    void CancelDownloads();
 
     // Keys of the downloads started and neither finished nor cancelled, oldest first.
     const std::vector<std::string>& CurrentDownloads() const { return m_current; }

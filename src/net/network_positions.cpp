@@ -20,9 +20,7 @@ void AskNetworkPositions(StationContext& ctx, ctl_AsyncDownload& adlPositions, P
     const bool signedOn = ctx.state.ServerConnected && !ctx.state.AccessToken.empty();
     if (!signedOn || !ctx.settings.networkPositions) {
         // A reply to a request still out would bring positions in after the sign-off.
-        if (link.asking)
-            while (!adlPositions.CurrentDownloads().empty())
-                adlPositions.CancelDownload(adlPositions.CurrentDownloads().front());
+        if (link.asking) adlPositions.CancelDownloads();
         link.asking = false;
         return;
     }

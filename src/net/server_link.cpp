@@ -34,12 +34,6 @@ void EnableSignOnFields(ScreenModel& s, bool enabled) {
     for (Control* c : SignOnFields(s)) c->enabled = enabled;
 }
 
-// Nothing more is heard of the requests still out: a reply to one of them must not sign
-// the controller on again after a Disconnect.
-void CancelRequestsUnderWay(ctl_AsyncDownload& adl) {
-    while (!adl.CurrentDownloads().empty()) adl.CancelDownload(adl.CurrentDownloads().front());
-}
-
 void HandleOnlineList(std::array<std::string, kStateListCapacity>& onlineList,
                       const std::vector<std::string_view>& fields) {
     // Every field but the empty piece after the closing "||".
@@ -147,7 +141,8 @@ void cmdNetworkConnect_Click(StationContext& ctx, ctl_AsyncDownload& adlPingServ
     if (s.cmdNetworkConnect.text == "Disconnect") {
         st.ServerConnected = false;
         st.FacilityID = "";
-        CancelRequestsUnderWay(adlPingServer);
+        // A reply to a request still out must not sign the controller on again.
+        adlPingServer.CancelDownloads();
         return;
     }
     st.ConnectTime = ctx.ports.clock.LocalNow();

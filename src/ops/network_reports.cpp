@@ -81,7 +81,7 @@ bool NetworkReports::Apply(FlightStore& flights, const NetworkTraffic& traffic, 
         FlightSlot& f = flights[slot];
         if (f.WPT1.empty() || f.WPT2.empty()) continue;
         const NetworkPilot* pilot = traffic.Matching(f);
-        if (!pilot || utcNow - pilot->latest.time >= kNetworkPositionSeconds) continue;
+        if (!pilot || !pilot->IsFresh(utcNow)) continue;
         const std::optional<GeoPoint> from = parts.resolver.ResolvePosition(f.WPT1);
         const std::optional<GeoPoint> to = parts.resolver.ResolvePosition(f.WPT2);
         if (!from || !to) continue;

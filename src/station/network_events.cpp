@@ -40,7 +40,7 @@ void Workstation::mnuNATSNetworkTraffic_Click() {
     Control& item = m_ctx.screen.mnuNATSNetworkTraffic;
     item.value = item.value == 0 ? 1 : 0;
     m_ctx.settings.networkTraffic = item.value != 0;
-    const Status kept = WriteSetting(m_ctx.folder / "skua.ini", "network", "traffic", item.value ? "on" : "off");
+    const Status kept = WriteSetting(m_ctx.folder / kSettingsFileName, "network", "traffic", item.value ? "on" : "off");
     if (!kept) m_ctx.history.AddAndSelect("MESG/ Network Traffic not kept in skua.ini: " + kept.reason());
     if (!m_ctx.state.MouseIsDown) DrawPlot();
 }

@@ -26,10 +26,6 @@ bool OnSparseGrid(const GeoPoint& p) {
     return lat % kSparseParallelDeg == 0 && lon % kSparseMeridianDeg == 0;
 }
 
-bool OnPlot(PlotPoint p, const PlotProjection& projection) {
-    return p.x >= 0 && p.y >= 0 && p.x < projection.width() && p.y < projection.height();
-}
-
 }  // namespace
 
 ChartLabels::ChartLabels(std::vector<ChartFix> fixes, std::vector<Airport> airports)
@@ -73,11 +69,11 @@ void ChartLabels::Request(const PlotProjection& projection, const LabelMetrics& 
         if (fix.coordinate && priority == LabelPriority::Other && !everyDegree && !OnSparseGrid(fix.position))
             continue;
         const PlotPoint at = projection.Project(fix.position);
-        if (OnPlot(at, projection)) out.push_back({priority, at, kFixLabelClearance, fix.name, kFixColour});
+        if (projection.OnPlot(at)) out.push_back({priority, at, kFixLabelClearance, fix.name, kFixColour});
     }
     for (const Airport& airport : m_airports) {
         const PlotPoint at = projection.Project(airport.position);
-        if (OnPlot(at, projection))
+        if (projection.OnPlot(at))
             out.push_back({LabelPriority::Other, at, kFixLabelClearance, airport.icao, kAirportColour});
     }
 }

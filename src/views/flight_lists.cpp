@@ -36,12 +36,7 @@ int8_t MainListPlace(const FlightSlot& f) {
 
 // The time a flight's line of the time list shows, as a number: its stored time read as
 // the column shows it, blanks dropped and rounded to a whole minute.
-double ListedTime(const FlightSlot& f) {
-    std::string shown;
-    for (const char c : ShownTime(f))
-        if (c != ' ') shown += c;
-    return std::round(LeadingNumber(shown));
-}
+double ListedTime(const FlightSlot& f) { return std::round(LeadingNumber(ShownTime(f))); }
 
 // Highlights the lines of the time list whose flights' times the Zulu time has reached.
 void HighlightPassedTimes(ListControl& list, const FlightStore& flights, const DateTime& zulu) {

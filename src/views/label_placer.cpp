@@ -9,7 +9,7 @@ void PlaceLabels(std::vector<LabelRequest>& requests, const LabelMetrics& metric
     std::stable_sort(requests.begin(), requests.end(),
                      [](const LabelRequest& a, const LabelRequest& b) { return a.priority < b.priority; });
     for (const LabelRequest& r : requests) {
-        const int w = static_cast<int>(r.text.size()) * metrics.charWidth;
+        const int w = metrics.Width(r.text);
         const int top = r.anchor.y - metrics.height / 2;
         const PlotBox sides[] = {{r.anchor.x + r.clearance, top, w, metrics.height},
                                  {r.anchor.x - r.clearance - w, top, w, metrics.height}};

@@ -4,6 +4,7 @@
 // the order of what the controller needs most. A label left out leaves its symbol drawn.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "occupied_area.h"
@@ -23,6 +24,8 @@ enum class LabelPriority : uint8_t {
 struct LabelMetrics {
     int charWidth = 6;
     int height = 10;
+
+    int Width(std::string_view text) const { return static_cast<int>(text.size()) * charWidth; }
 };
 
 // A label asked for: written beside the symbol at `anchor` (right of it, or left when the

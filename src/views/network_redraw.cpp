@@ -9,12 +9,6 @@ namespace skua {
 
 namespace {
 
-bool Fresh(const NetworkPilot& pilot, int64_t utcNow) { return utcNow - pilot.latest.time < kNetworkPositionSeconds; }
-
-bool OnPlot(PlotPoint p, const PlotProjection& projection) {
-    return p.x >= 0 && p.y >= 0 && p.x < projection.width() && p.y < projection.height();
-}
-
 // The crosses' callsigns, the last of the plot's names: each only where it covers nothing the
 // redraw left on the plot (tags, symbols, names of fixes) nor a callsign written before it.
 // The orange ones, of pilots coming without a clearance, go first, in their cross's colour.
@@ -36,7 +30,7 @@ std::optional<std::string> NoClearanceCrossAt(const PlotModel& plot, PlotPoint a
     constexpr int kReach = kNetworkCrossArm + 3;
     for (const NetworkCross& cross : plot.picture.network.crosses) {
         if (!cross.noClearance) continue;
-        const int labelWidth = static_cast<int>(cross.label.size()) * plot.labelMetrics.charWidth;
+        const int labelWidth = plot.labelMetrics.Width(cross.label);
         const PlotBox box{cross.at.x - kReach, cross.at.y - kReach, 2 * kReach + 1 + labelWidth, 2 * kReach + 1};
         if (box.Contains(at)) return cross.label;
     }
@@ -72,7 +66,7 @@ void NetworkRedraw::Draw(const StationContext& ctx, const NetworkTraffic& traffi
             const NetworkPilot* pilot = traffic.Matching(f);
             if (!pilot) continue;
             m_heldPilots.push_back(pilot);
-            if (symbol == picture.symbols.end() || symbol->slot != slot || !Fresh(*pilot, utcNow)) continue;
+            if (symbol == picture.symbols.end() || symbol->slot != slot || !pilot->IsFresh(utcNow)) continue;
             const GeoPoint& seen = pilot->latest.position;
             const bool apart = GreatCircleDistanceNm(seen, {f.PosLat, f.PosLon}) > kSquareLineNm;
             marks.squares.push_back({projection.Project(seen.latDeg, seen.lonDeg), symbol->colour, apart, symbol->centre});
@@ -85,10 +79,10 @@ void NetworkRedraw::Draw(const StationContext& ctx, const NetworkTraffic& traffi
                 const bool noClearance = uncleared && alerts->NoClearance(callsign);
                 // The orange crosses show even while the grey ones are hidden.
                 if (!ctx.settings.networkTraffic && !noClearance) continue;
-                if (!Fresh(pilot, utcNow) || std::binary_search(m_heldPilots.begin(), m_heldPilots.end(), &pilot))
+                if (!pilot.IsFresh(utcNow) || std::binary_search(m_heldPilots.begin(), m_heldPilots.end(), &pilot))
                     continue;
                 const PlotPoint at = projection.Project(pilot.latest.position.latDeg, pilot.latest.position.lonDeg);
-                if (!OnPlot(at, projection)) continue;
+                if (!projection.OnPlot(at)) continue;
                 // The crosses' texts are kept from redraw to redraw, so their room is too.
                 if (crosses == marks.crosses.size()) marks.crosses.emplace_back();
                 NetworkCross& cross = marks.crosses[crosses++];

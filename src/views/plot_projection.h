@@ -49,6 +49,8 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
+    // The point lies on the plot, not beyond one of its edges.
+    bool OnPlot(PlotPoint p) const { return p.x >= 0 && p.y >= 0 && p.x < m_width && p.y < m_height; }
     // Degrees of longitude and latitude across the whole plot.
     double spanLonDeg() const { return m_spanLonDeg; }
     double spanLatDeg() const { return m_spanLatDeg; }

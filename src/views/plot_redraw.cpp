@@ -71,7 +71,7 @@ void PlaceChartLabels(StationContext& ctx, PlotModel& plot, const PlotProjection
     const LabelMetrics& metrics = plot.labelMetrics;
     for (const TrackLine& track : plot.picture.tracks)
         plot.taken.Add({track.points.front().x, track.points.front().y,
-                        static_cast<int>(track.name.size()) * metrics.charWidth, metrics.height});
+                        metrics.Width(track.name), metrics.height});
     plot.chartLabels.MarkRouteFixes(ctx.flights);
     plot.labelRequests.clear();
     plot.chartLabels.Request(projection, metrics, plot.labelRequests);

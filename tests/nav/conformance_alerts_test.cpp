@@ -171,7 +171,7 @@ TEST_F(ConformanceTest, ARouteIsAlertedWhenTwoPositionsInARowAreOffTheLegByMoreT
         const std::string expected = *c.line ? std::string("1415 ") + c.line : "";
         EXPECT_EQ(t.LastLine(), expected) << c.meaning;
         EXPECT_EQ(t.alerts.OffRoute(4, t.f), *c.line != '\0') << c.meaning;
-        EXPECT_EQ(t.alerts.Deviating(4, t.f), *c.line != '\0') << c.meaning;
+        EXPECT_EQ(t.alerts.OffLevel(4, t.f) || t.alerts.OffRoute(4, t.f), *c.line != '\0') << c.meaning;
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(ConformanceTest, EveryAlertEndsSilentlyAfterTwoMinutesWithoutAPosition) {
 
     alerts.EndStale(flights, traffic, now + 119);
     sky.alerts.EndStale(sky.flights, sky.traffic, sky.now + 119);
-    EXPECT_TRUE(alerts.Deviating(4, f));
+    EXPECT_TRUE(alerts.OffLevel(4, f) || alerts.OffRoute(4, f));
     EXPECT_TRUE(sky.alerts.NoClearance("DLH400"));
     alerts.EndStale(flights, traffic, now + 120);
     sky.alerts.EndStale(sky.flights, sky.traffic, sky.now + 120);
