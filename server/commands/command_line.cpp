@@ -1,15 +1,18 @@
 #include "commands/command_line.h"
 
+#include <iterator>
+
 namespace skua::server {
 
 std::string CommandLine::Option(const std::string& name, const std::string& fallback) const {
-    const auto it = options.find(name);
-    return it == options.end() ? fallback : it->second;
+    // The last value given counts.
+    const auto [first, end] = options.equal_range(name);
+    return first == end ? fallback : std::prev(end)->second;
 }
 
 std::vector<std::string> CommandLine::Values(const std::string& name) const {
     std::vector<std::string> values;
-    for (auto [it, end] = repeated.equal_range(name); it != end; ++it) values.push_back(it->second);
+    for (auto [it, end] = options.equal_range(name); it != end; ++it) values.push_back(it->second);
     return values;
 }
 
@@ -26,8 +29,7 @@ Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args, const
         if (flagOptions.contains(name)) {
             line.flags.insert(name);
         } else if (valueOptions.contains(name) && i + 1 < args.size()) {
-            line.options[name] = args[++i];
-            line.repeated.emplace(name, args[i]);
+            line.options.emplace(name, args[++i]);
         } else {
             return Failure{valueOptions.contains(name) ? "option " + arg + " needs a value" : "unknown option " + arg};
         }

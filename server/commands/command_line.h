@@ -13,8 +13,8 @@ namespace skua::server {
 struct CommandLine {
     std::string command;
     std::vector<std::string> operands;
-    std::map<std::string, std::string> options;  // without the leading "--"; the last value given
-    std::multimap<std::string, std::string> repeated;  // every value of every option, in order
+    // Without the leading "--": every value of every option, in the order given.
+    std::multimap<std::string, std::string> options;
     std::set<std::string> flags;
 
     std::string Option(const std::string& name, const std::string& fallback) const;

@@ -148,7 +148,7 @@ int ServeCommand(const CommandLine& line) {
 
         HttpServer server(
             options, [&host](const Request& request) { return host.Handle(request); }, tls.get(),
-            [&host](std::string_view headStart, const std::string&) { return host.CheckLargeHead(headStart); });
+            [&host](std::string_view headStart) { return host.CheckLargeHead(headStart); });
         if (const Status started = server.Start(); !started) {
             log(started.reason());
             return 1;

@@ -31,7 +31,7 @@ struct Response {
 using RequestHandler = std::function<Response(const Request&)>;
 
 // Looks at the start of a request head that has grown large (a poll's upload) before the
-// rest is read: a refusal, or nothing to read on. `client` as in Request.
-using LargeHeadCheck = std::function<std::optional<Response>(std::string_view headStart, const std::string& client)>;
+// rest is read: a refusal, or nothing to read on.
+using LargeHeadCheck = std::function<std::optional<Response>(std::string_view headStart)>;
 
 }  // namespace skua::server

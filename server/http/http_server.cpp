@@ -27,7 +27,6 @@ struct HttpServer::Connection {
     std::string address;  // the client's numeric address (behind a balancer, as its header names it)
     std::string client;   // as the limits count it (CountedAddress)
     std::atomic<bool> finished{false};
-    bool viaProxy = false;
     // Under the server's mutex:
     int fd = -1;  // -1 once closed
     bool settling = false;
@@ -90,22 +89,6 @@ void SetNonBlocking(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
 }
 
-// A refusal given before the request has arrived whole: the reply, then the host's end
-// closed and what the client still sends thrown away for a moment (a bounded time and
-// amount, into a scrap buffer), so that the close does not reset the connection before
-// the client has read the reply.
-void RefuseMidRequest(Stream& stream, const Response& refusal, std::chrono::milliseconds timeout) {
-    if (!stream.WriteAll(ResponseBytes(refusal, true), Clock::now() + timeout)) return;
-    stream.ShutdownWrite(Clock::now() + timeout);
-    char scrap[4096];
-    const Deadline deadline = Clock::now() + std::chrono::seconds(1);
-    for (std::size_t drained = 0; drained < (1u << 20);) {
-        const std::optional<std::size_t> n = stream.Read(scrap, sizeof scrap, deadline);
-        if (!n || *n == 0) return;
-        drained += *n;
-    }
-}
-
 // The canonical numeric form of an address (as PeerAddress gives it), or "" when none.
 std::string CanonicalAddress(const std::string& address) {
     unsigned char bytes[sizeof(in6_addr)];
@@ -125,6 +108,16 @@ bool PeerClosedInOrder(Stream& stream, Deadline deadline) {
         drained += *n;
         if (drained > (1u << 20)) return false;
     }
+}
+
+// A refusal given before the request has arrived whole: the reply, then the host's end
+// closed and what the client still sends thrown away for a moment (a bounded time and
+// amount), so that the close does not reset the connection before the client has read the
+// reply.
+void RefuseMidRequest(Stream& stream, const Response& refusal, std::chrono::milliseconds timeout) {
+    if (!stream.WriteAll(ResponseBytes(refusal, true), Clock::now() + timeout)) return;
+    stream.ShutdownWrite(Clock::now() + timeout);
+    PeerClosedInOrder(stream, Clock::now() + std::chrono::seconds(1));
 }
 
 }  // namespace
@@ -211,8 +204,7 @@ void HttpServer::AcceptLoop() {
         connection->client = CountedAddress(connection->address);
         // A balancer's connection is admitted once its header has named the client; until
         // then it counts only against the pool as a whole.
-        connection->viaProxy = IsTrustedProxy(connection->address);
-        if (connection->viaProxy) {
+        if (IsTrustedProxy(connection->address)) {
             std::lock_guard lock(m_mutex);
             if (m_awaitingProxyHeader + m_inPool >= m_options.maxConnections) {
                 ::close(fd);
@@ -405,7 +397,7 @@ void HttpServer::ServeRequests(Connection& connection) {
             if (headLength == std::string::npos && !largeHeadChecked && m_largeHeads &&
                 buffer.size() > m_options.smallHeadBytes) {
                 largeHeadChecked = true;
-                if (const std::optional<Response> refusal = m_largeHeads(buffer, connection.client)) {
+                if (const std::optional<Response> refusal = m_largeHeads(buffer)) {
                     RefuseMidRequest(*stream, *refusal, m_options.requestTimeout);
                     return;
                 }

@@ -1,6 +1,6 @@
 #include "service/endpoints.h"
 
-#include "core/latin1.h"
+#include "core/text.h"
 #include "protocol/flight_upload.h"
 #include "protocol/reply.h"
 #include "store/handoff_queue.h"
@@ -20,7 +20,7 @@ Response SubmitHandoff(HostContext& ctx, const QueryParams& params) {
     const HandoffMessage& handoff = read.value();
     // The receiver must be able to keep the flight and upload it at its next poll: a flight
     // its upload cannot carry would have it refused at every poll.
-    if (Utf8Length(handoff.Callsign()) > kMaxCallsignCharacters)
+    if (static_cast<std::size_t>(CharCount(handoff.Callsign())) > kMaxCallsignCharacters)
         return Refuse("The callsign handed off is longer than " + std::to_string(kMaxCallsignCharacters) +
                       " characters");
     if (const Status flight = CheckHandedOffFlight(handoff.FlightRecord()); !flight) return Refuse(flight.reason());

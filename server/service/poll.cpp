@@ -92,9 +92,9 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     const auto [freeSlots, upload] = uploaded.value();
     const Result<int> room = HandoffRoom(freeSlots, ctx.config.handoffsPerReply);
     if (!room) return Refuse(room.reason());
-    const Result<int> flightCount = CheckFlightUpload(upload);
-    if (!flightCount) return Refuse(flightCount.reason());
-    const std::string held = HeldCallsigns(upload);
+    const Result<CheckedUpload> checked = CheckFlightUpload(upload);
+    if (!checked) return Refuse(checked.reason());
+    const std::string& held = checked.value().heldCallsigns;
 
     Transaction tx = ctx.db.Begin();
     const Result<Session> access = CheckAccess(ctx, tx, token, facility, KilledSession::Accept);
@@ -102,7 +102,7 @@ Response Poll(HostContext& ctx, const QueryParams& params) {
     const Session& session = access.value();
     if (session.killRequested) return Disconnect(ctx, tx, session, now);
     TouchSession(tx, session.id, now);
-    ReplaceUpload(tx, Upload{session.id, flightCount.value(), upload, held}, now);
+    ReplaceUpload(tx, Upload{session.id, checked.value().flights, upload, held}, now);
     // Late in a sign-on the workstation may drop the reply, handoffs and all: they wait for
     // its next sign-on instead.
     const bool offering = now - session.signedOnAt < ctx.config.handoffOfferMinutes * 60;

@@ -37,7 +37,7 @@ int HandoffsWaitingFrom(Transaction& tx, std::string_view account, std::int64_t 
 // slots), none for a flight it already holds (a workstation drops a flight it holds).
 struct OfferRoom {
     int count = 0;
-    std::string_view heldCallsigns;  // as HeldCallsigns gives them
+    std::string_view heldCallsigns;  // as CheckFlightUpload gives them
 };
 // First releases the offers to `receiver` made before `staleBefore`: the instance that made
 // them stopped answering, since an exchange ends well within that time. Then offers, in the

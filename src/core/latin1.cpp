@@ -45,10 +45,4 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, cut);
 }
 
-std::size_t Utf8Length(std::string_view text) {
-    std::size_t characters = 0;
-    for (const char byte : text) characters += (static_cast<unsigned char>(byte) & 0xC0) == 0x80 ? 0 : 1;
-    return characters;
-}
-
 }  // namespace skua

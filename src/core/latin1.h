@@ -13,7 +13,4 @@ std::string Utf8ToLatin1(std::string_view text);
 // The longest start of UTF-8 `text` of at most `maxBytes` bytes that ends between two
 // characters, never inside one.
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
-// The number of characters of UTF-8 `text`.
-std::size_t Utf8Length(std::string_view text);
-
 }  // namespace skua

@@ -31,7 +31,7 @@ LoopbackHost::LoopbackHost(Engine engine, HostConfig config, HashCost checkCost,
     options.port = 0;
     m_server = std::make_unique<HttpServer>(
         options, [this](const Request& r) { return host->Handle(r); }, nullptr,
-        [this](std::string_view headStart, const std::string&) { return host->CheckLargeHead(headStart); });
+        [this](std::string_view headStart) { return host->CheckLargeHead(headStart); });
     if (const Status started = m_server->Start(); !started) throw std::runtime_error(started.reason());
 }
 

@@ -55,10 +55,10 @@ TEST(FlightUpload, CountsRecordsAndRefusesBrokenLayouts) {
         {"record too long", record + std::string(2048, 'x') + "::", 0, "Flight 1 of the upload is too long"},
     };
     for (const Case& c : cases) {
-        const Result<int> count = CheckFlightUpload(c.upload);
-        EXPECT_EQ(count.reason(), c.reason) << c.name;
-        if (count) {
-            EXPECT_EQ(count.value(), c.count) << c.name;
+        const Result<CheckedUpload> checked = CheckFlightUpload(c.upload);
+        EXPECT_EQ(checked.reason(), c.reason) << c.name;
+        if (checked) {
+            EXPECT_EQ(checked.value().flights, c.count) << c.name;
         }
     }
 }
