@@ -204,8 +204,14 @@ bool FeedSource::Refresh() {
         return false;
     }
     index->SetBoxPositions(BoxPositions(*index, m_routes ? &*m_routes : nullptr));
-    std::lock_guard lock(m_mutex);
-    m_pilots = std::move(index);
+    const std::size_t pilots = index->Size();
+    {
+        std::lock_guard lock(m_mutex);
+        m_pilots = std::move(index);
+    }
+    // The operator learns when searches and positions begin to answer.
+    if (!m_readOnce) m_log("Network feed read: " + std::to_string(pilots) + " pilots");
+    m_readOnce = true;
     return true;
 }
 

@@ -67,6 +67,7 @@ private:
     std::optional<RouteEntries> m_routes;  // the reading thread's alone
     mutable std::mutex m_mutex;
     std::shared_ptr<const PilotIndex> m_pilots;
+    bool m_readOnce = false;  // a read has succeeded (only the reading thread uses it)
     std::condition_variable m_wake;
     std::atomic<bool> m_stopping = false;
     std::thread m_thread;

@@ -69,6 +69,7 @@ struct NetworkEndToEndTest : ::testing::Test {
         ASSERT_TRUE(host.AddController("alice", "pebble"));
         ASSERT_TRUE(host.AddController("bob", "pebble"));
         ASSERT_TRUE(host.Start());
+        ASSERT_TRUE(host.WaitForFeedRead());
     }
     test::TempFolder hostFolder;
     test::ServiceHostProcess host{hostFolder.path(), SKUA_NETWORK_FEED};

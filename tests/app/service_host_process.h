@@ -43,28 +43,43 @@ public:
         m_serve.start(Program(), args);
         if (!m_serve.waitForStarted(10000)) return false;
         const QByteArray marker = "Serving on http://127.0.0.1:";
-        QByteArray output;
-        while (m_serve.waitForReadyRead(30000)) {
-            output += m_serve.readAll();
-            const qsizetype at = output.indexOf(marker);
-            const qsizetype end = at < 0 ? -1 : output.indexOf(' ', at + marker.size());
-            if (end > 0) {
-                m_address = "127.0.0.1:" + output.mid(at + marker.size(), end - at - marker.size()).toStdString();
-                return true;
-            }
-        }
-        return false;
+        qsizetype at = -1, end = -1;
+        if (!WaitForOutput([&] {
+                at = m_output.indexOf(marker);
+                end = at < 0 ? -1 : m_output.indexOf(' ', at + marker.size());
+                return end > 0;
+            }))
+            return false;
+        m_address = "127.0.0.1:" + m_output.mid(at + marker.size(), end - at - marker.size()).toStdString();
+        return true;
+    }
+
+    // Waits until the host has read its feed for the first time (it reads it in the
+    // background once it serves): until then its searches find nothing.
+    bool WaitForFeedRead() {
+        return WaitForOutput([&] { return m_output.contains("Network feed read: "); });
     }
 
     // host:port, as the workstation's settings name the service host.
     const std::string& Address() const { return m_address; }
 
 private:
+    // Reads what the host says until `seen` holds, or the host is silent for 30 s.
+    template <typename Seen>
+    bool WaitForOutput(Seen seen) {
+        while (!seen()) {
+            if (!m_serve.waitForReadyRead(30000)) return false;
+            m_output += m_serve.readAll();
+        }
+        return true;
+    }
+
     static QString Program() { return QStringLiteral(SKUA_SERVER_PROGRAM); }
     QString Database() const { return QString::fromStdString((m_folder / "host.db").string()); }
 
     std::filesystem::path m_folder, m_feed;
     QProcess m_serve;
+    QByteArray m_output;  // everything the host has said so far
     std::string m_address;
 };
 

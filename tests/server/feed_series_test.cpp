@@ -40,7 +40,11 @@ std::vector<std::shared_ptr<const PilotIndex>> ReadSeries(const std::vector<std:
     });
     skua::test::LoopbackServer server(std::move(http));
     FeedSource source("http://127.0.0.1:" + std::to_string(server.port()) + "/feed", 15s,
-                      [](const std::string& line) { ADD_FAILURE() << line; }, FeedLimits{});
+                      [](const std::string& line) {
+                          // Only the notice of the first good read; anything else is a read gone wrong.
+                          if (!line.starts_with("Network feed read: ")) ADD_FAILURE() << line;
+                      },
+                      FeedLimits{});
     std::vector<std::shared_ptr<const PilotIndex>> reads;
     for (std::size_t i = 0; i < feeds.size(); ++i) {
         EXPECT_TRUE(source.Refresh());
